@@ -1,0 +1,105 @@
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "shell/game.h"
+
+using namespace irr;
+
+namespace {
+
+/// Longer lines than this can never equal an accepted text; the rest of such a line is
+/// skipped without being kept, so a huge or binary file costs no memory.
+constexpr size_t kMaxKeptLine = 256;
+
+/// Reads one line without its line end (LF or CR LF). False at end of file or on a read error
+/// (a directory opens but cannot be read).
+bool readLine(std::FILE* file, std::string& line) {
+  line.clear();
+  bool any = false;
+  char buffer[4096];
+  for (;;) {
+    if (!std::fgets(buffer, sizeof buffer, file)) break;
+    any = true;
+    const size_t length = std::strlen(buffer);
+    const bool ended = length > 0 && buffer[length - 1] == '\n';
+    const size_t keep = ended ? length - 1 : length;
+    if (line.size() < kMaxKeptLine) line.append(buffer, std::min(keep, kMaxKeptLine - line.size() + 1));
+    if (ended) break;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+}  // namespace
+
+SIrrlichtCreationParameters Game::readConfig() {
+  SIrrlichtCreationParameters params;
+  params.DriverType = video::EDT_OPENGL;
+  params.WindowSize = core::dimension2d<u32>(640, 480);
+  params.Bits = 16;
+  params.ZBufferBits = 16;
+  params.Fullscreen = false;
+  params.Stencilbuffer = false;
+  params.Vsync = false;
+  params.AntiAlias = 0;
+  params.WithAlphaChannel = false;
+  params.IgnoreInput = false;
+  params.HighPrecisionFPU = false;
+  params.EventReceiver = &receiver;
+  params.WindowId = 0;
+  musicOn = true;
+
+  std::FILE* file = std::fopen("Config.txt", "r");
+  if (!file) return params;
+
+  struct Size {
+    const char* text;
+    u32 width, height;
+  };
+  static const Size sizes[] = {
+      {"WindowSize: 1024x600", 1024, 600}, {"WindowSize: 640x480", 640, 480},
+      {"WindowSize: 800x600", 800, 600},   {"WindowSize: 1024x768", 1024, 768},
+      {"WindowSize: 1280x720", 1280, 720}, {"WindowSize: 1280x768", 1280, 768},
+      {"WindowSize: 1360x768", 1360, 768},
+  };
+
+  // Positional: each of the first six lines belongs to its setting whatever it holds.
+  std::string line;
+  for (int state = 0; state < 6 && readLine(file, line); ++state) {
+    switch (state) {
+      case 0:
+        if (line == "DriverType: OpenGL") params.DriverType = video::EDT_OPENGL;
+        else if (line == "DriverType: Direct3D9") params.DriverType = video::EDT_DIRECT3D9;
+        else if (line == "DriverType: Direct3D8") params.DriverType = video::EDT_DIRECT3D8;
+        break;
+      case 1:
+        for (const Size& size : sizes) {
+          if (line == size.text) {
+            params.WindowSize = core::dimension2d<u32>(size.width, size.height);
+            break;
+          }
+        }
+        break;
+      case 2:
+        if (line == "AntiAlias: On") params.AntiAlias = 1;
+        else if (line == "AntiAlias: Off") params.AntiAlias = 0;
+        break;
+      case 3:
+        if (line == "Shadows: On") params.Stencilbuffer = true;
+        else if (line == "Shadows: Off") params.Stencilbuffer = false;
+        break;
+      case 4:
+        if (line == "FullScreen: On") params.Fullscreen = true;
+        else if (line == "FullScreen: Off") params.Fullscreen = false;
+        break;
+      case 5:
+        if (line == "Music: On") musicOn = true;
+        else if (line == "Music: Off") musicOn = false;
+        break;
+    }
+  }
+  std::fclose(file);
+  return params;
+}

@@ -1,0 +1,130 @@
+#include "shell/game.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "objects/controllable_node.h"
+#include "objects/game_node.h"
+#include "sound/sound_engine.h"
+
+using namespace irr;
+
+Game::Game() { startUp(false, {0, 0}); }
+
+Game::Game(Headless, core::dimension2d<u32> size) { startUp(true, size); }
+
+void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
+  // The receiver, key map, node lists and camera rig are already built by their
+  // member initialisers, in that order.
+  std::printf("Loading... \n");
+  std::printf("Kestrel Physics Engine v0.1 \n");
+  std::fflush(stdout);
+
+  musicOn = true;
+  SIrrlichtCreationParameters params = readConfig();
+  if (headless) {
+    params.DriverType = video::EDT_NULL;
+    params.WindowSize = headlessSize;
+    params.Fullscreen = false;
+  }
+  if (!createDevice(params)) {
+    // Without a window there is no game; say why once and leave cleanly.
+    std::printf("Dustrunner cannot open a window: no display or no usable video driver.\n");
+    std::fflush(stdout);
+    std::exit(1);
+  }
+  sceneManager = device->getSceneManager();
+  videoDriver = device->getVideoDriver();
+  guiEnvironment = device->getGUIEnvironment();
+
+  soundEngine = headless ? sound::SoundEngine::createSilent() : sound::SoundEngine::create();
+  soundEngine->setSoundVolume(1.0f);
+
+  cameraRig.camera = sceneManager->addCameraSceneNode(0, core::vector3df(0, 0, 0),
+                                                      core::vector3df(0, 0, 100), -1);
+  cameraRig.position = {0, 0, -20.0};
+  cameraRig.camera->setPosition(core::vector3df(float(cameraRig.position.X),
+                                                float(cameraRig.position.Y),
+                                                float(cameraRig.position.Z)));
+
+  sceneManager->addLightSceneNode(0, core::vector3df(-40, 40, -200),
+                                  video::SColorf(1.0f, 1.0f, 1.0f, 1.0f), 500.0f, -1);
+  shadows = false;
+
+  debugText = guiEnvironment->addStaticText(L"", core::rect<s32>(10, 10, 260, 200), false, true,
+                                            0, 0, false);
+  debugText->setOverrideColor(video::SColor(90, 255, 255, 255));
+
+  debugMode = false;
+  groundFriction = 0.002;
+  gravity = 0.00005;
+  gridSize = 0.25;
+
+  device->setWindowCaption(L"Dustrunner!");
+
+  skybox = sceneManager->addSkyBoxSceneNode(
+      videoDriver->getTexture("2dnImg/SBoxDesertTop.jpg"),
+      videoDriver->getTexture("2dnImg/SBoxDesertBottom.jpg"),
+      videoDriver->getTexture("2dnImg/SBoxDesertWest.jpg"),
+      videoDriver->getTexture("2dnImg/SBoxDesertEast.jpg"),
+      videoDriver->getTexture("2dnImg/SBoxDesertNorth.jpg"),
+      videoDriver->getTexture("2dnImg/SBoxDesertSouth.jpg"), 0, -1);
+  // The world's up is -z, so the box is turned until its top faces that way.
+  skybox->setRotation(core::vector3df(-90, 0, 0));
+  skybox->setMaterialFlag(video::EMF_LIGHTING, false);
+
+  pauseCooldown = 0;
+  editorFileName.clear();
+  quitRequested = false;
+  pigMode = false;
+  cannonMode = false;
+  levelsCompleted = 0;
+
+  device->getCursorControl()->setVisible(false);
+  captureMouse = true;
+}
+
+bool Game::createDevice(SIrrlichtCreationParameters params) {
+  // The engine's own log lines would land on standard output, which carries only the banner.
+  params.LoggingLevel = ELL_NONE;
+  params.EventReceiver = &receiver;
+  // Direct3D does not exist here; both of its names mean the OpenGL renderer.
+  if (params.DriverType == video::EDT_DIRECT3D8 || params.DriverType == video::EDT_DIRECT3D9)
+    params.DriverType = video::EDT_OPENGL;
+  device = createDeviceEx(params);
+  if (!device && params.DriverType == video::EDT_OPENGL) {
+    params.DriverType = video::EDT_BURNINGSVIDEO;
+    device = createDeviceEx(params);
+  }
+  return device != nullptr;
+}
+
+Game::~Game() {
+  slotName.clear();
+  nextLevel.clear();
+  currentLevel.clear();
+  editorFileName.clear();
+  // Emptied from the last list to the first; each node removes its scene node first.
+  sweptNodes.deleteAll();
+  forceNodes.deleteAll();
+  sceneryNodes.deleteAll();
+  effectNodes.deleteAll();
+  inactiveNodes.deleteAll();
+  activeNodes.deleteAll();
+  controlled = nullptr;
+  if (music) {
+    music->drop();
+    music = nullptr;
+  }
+  if (soundEngine) {
+    soundEngine->drop();
+    soundEngine = nullptr;
+  }
+  if (device) {
+    device->closeDevice();
+    device->drop();
+    device = nullptr;
+  }
+}
+
+bool Game::windowActive() const { return forceWindowActive || device->isWindowActive(); }

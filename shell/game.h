@@ -1,0 +1,127 @@
+#pragma once
+
+#include <irrlicht.h>
+
+#include <string>
+
+#include "objects/node_list.h"
+#include "shell/camera_rig.h"
+#include "shell/event_receiver.h"
+#include "shell/key_map.h"
+
+namespace sound {
+class SoundEngine;
+class Sound;
+}  // namespace sound
+
+class ControllableNode;
+class GameNode;
+
+/// Two doubles on the ground plane (mouse position relative to the window or in the world).
+struct Vec2d {
+  double x = 0;
+  double y = 0;
+};
+
+/// The one object that owns everything the running program has. There is exactly one
+/// instance, the global `game`; its constructor is the whole start-up.
+class Game {
+ public:
+  /// Selects the null driver and no window, so logic tests can build a whole Game.
+  struct Headless {};
+
+  /// The shipped start-up: Config.txt, window, sound, camera, light, debug text, skybox.
+  Game();
+  /// The same start-up on Irrlicht's null driver with a window of the given size.
+  explicit Game(Headless, irr::core::dimension2d<irr::u32> size = {640, 480});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // --- Shell: configuration, start-up, input, main flow, play loop, overlay (shell/) ---
+  /// Reads Config.txt into a device creation record; sets `musicOn` as a side effect.
+  irr::SIrrlichtCreationParameters readConfig();
+  void mainFlow();
+  void updateMouse();
+  /// True when the window has keyboard focus (or a test says so: the null driver never has it).
+  bool windowActive() const;
+  void refreshDebugOverlay();
+  // (play loop and main-flow operations are declared here as they are built)
+
+  // --- Objects (objects/) ---
+  void clearLevel();
+  /// The node factory: builds the object named by "NdeDat/<definitionName>.kgn".
+  /// Returns the list's add result (0 stored, 1 full), or 0 when nothing was made.
+  int createNode(const std::string& definitionName, const irr::core::vector3d<double>& position,
+                 double angle, GameNode* owner);
+
+  // --- Physics (physics/) ---
+  void stepWorld();
+  void removeDead();
+  /// The player's controls and the pause menu, once per physics sub-step.
+  void controlStep(double dt);
+
+  // Fields, in the order the rest of the game expects them.
+  irr::IrrlichtDevice* device = nullptr;
+  irr::scene::ISceneManager* sceneManager = nullptr;
+  irr::video::IVideoDriver* videoDriver = nullptr;
+  irr::gui::IGUIEnvironment* guiEnvironment = nullptr;
+  IrrEventReceiver receiver;
+  sound::SoundEngine* soundEngine = nullptr;
+  KeyMap keyMap;
+  irr::gui::IGUIStaticText* debugText = nullptr;
+  bool debugMode = false;
+  int cycles = 0;
+  float lastStepTime = 0;
+  bool editorDraw = false;
+  bool shadows = false;
+  int frameMillis = 0;
+  double timeScale = 1.0;
+  double groundFriction = 0.002;
+  double gravity = 0.00005;
+  NodeList activeNodes;
+  NodeList inactiveNodes;
+  NodeList effectNodes;
+  NodeList sceneryNodes;
+  NodeList forceNodes;
+  NodeList sweptNodes;
+  CameraRig cameraRig;
+  ControllableNode* controlled = nullptr;
+  irr::scene::ISceneNode* skybox = nullptr;
+  bool editorMode = false;
+  GameNode* heldNode = nullptr;
+  bool holding = false;
+  std::string editorFileName;
+  bool snapToGrid = false;
+  double gridSize = 0.25;
+  Vec2d mouseRelative;
+  Vec2d mouseWorld;
+  int mode = 0;
+  double stateTimer = 0;
+  std::string currentLevel;
+  std::string nextLevel;
+  double curtain = 0;
+  double levelTime = 0;
+  bool paused = false;
+  int pauseSelection = 0;
+  double pauseCooldown = 0;
+  bool enemyKilled = false;
+  std::string slotName;
+  bool quitRequested = false;
+  bool pigMode = false;
+  bool captureMouse = false;
+  bool cannonMode = false;
+  int levelsCompleted = 0;
+  sound::Sound* music = nullptr;
+  bool musicOn = true;
+
+  /// Test seam: logic tests on the null driver set this to act as if the window had focus.
+  bool forceWindowActive = false;
+
+ private:
+  void startUp(bool headless, irr::core::dimension2d<irr::u32> headlessSize);
+  bool createDevice(irr::SIrrlichtCreationParameters params);
+};
+
+/// The one global. Defined by each program (the game, the tests, the benchmarks).
+extern Game game;

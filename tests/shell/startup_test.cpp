@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "objects/controllable_node.h"
+#include "shell/game.h"
+
+TEST(Startup, LeavesAnEmptyWorldAndAHiddenCursor) {
+  const NodeList* lists[] = {&game.activeNodes, &game.inactiveNodes, &game.effectNodes,
+                             &game.sceneryNodes, &game.forceNodes, &game.sweptNodes};
+  for (const NodeList* list : lists) EXPECT_EQ(list->count, 0);
+  EXPECT_EQ(game.controlled, nullptr);
+  EXPECT_EQ(game.mode, 0);
+  EXPECT_TRUE(game.slotName.empty());
+  EXPECT_FALSE(game.device->getCursorControl()->isVisible());
+  EXPECT_TRUE(game.captureMouse);
+  EXPECT_DOUBLE_EQ(game.groundFriction, 0.002);
+  EXPECT_DOUBLE_EQ(game.gravity, 0.00005);
+  EXPECT_DOUBLE_EQ(game.cameraRig.position.Z, -20.0);
+  EXPECT_STREQ(game.debugText->getText(), L"");
+}
