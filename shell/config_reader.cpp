@@ -9,28 +9,45 @@ using namespace irr;
 
 namespace {
 
-/// Longer lines than this can never equal an accepted text; the rest of such a line is
-/// skipped without being kept, so a huge or binary file costs no memory.
-constexpr size_t kMaxKeptLine = 256;
+/// Reads Config.txt line by line without trusting it: lines end at LF (a CR before it is
+/// dropped), NUL bytes are ordinary characters, and only the start of a line is kept, since
+/// longer lines can never equal an accepted text. A huge or binary file costs no memory.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file(file) {}
 
-/// Reads one line without its line end (LF or CR LF). False at end of file or on a read error
-/// (a directory opens but cannot be read).
-bool readLine(std::FILE* file, std::string& line) {
-  line.clear();
-  bool any = false;
-  char buffer[4096];
-  for (;;) {
-    if (!std::fgets(buffer, sizeof buffer, file)) break;
-    any = true;
-    const size_t length = std::strlen(buffer);
-    const bool ended = length > 0 && buffer[length - 1] == '\n';
-    const size_t keep = ended ? length - 1 : length;
-    if (line.size() < kMaxKeptLine) line.append(buffer, std::min(keep, kMaxKeptLine - line.size() + 1));
-    if (ended) break;
+  /// False at the end of the file or on a read error (a directory opens but cannot be read).
+  bool next(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (start == end && !refill()) break;
+      any = true;
+      const char* newline = static_cast<const char*>(std::memchr(buffer + start, '\n', end - start));
+      const size_t stop = newline ? size_t(newline - buffer) : end;
+      if (line.size() < kMaxKeptLine)
+        line.append(buffer + start, std::min(stop - start, kMaxKeptLine - line.size()));
+      start = newline ? stop + 1 : end;
+      if (newline) break;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return any;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
+
+ private:
+  static constexpr size_t kMaxKeptLine = 256;
+
+  bool refill() {
+    start = 0;
+    end = std::fread(buffer, 1, sizeof buffer, file);
+    return end > 0;
+  }
+
+  std::FILE* file;
+  char buffer[1 << 16];
+  size_t start = 0;
+  size_t end = 0;
+};
 
 }  // namespace
 
@@ -66,8 +83,9 @@ SIrrlichtCreationParameters Game::readConfig() {
   };
 
   // Positional: each of the first six lines belongs to its setting whatever it holds.
+  LineReader reader(file);
   std::string line;
-  for (int state = 0; state < 6 && readLine(file, line); ++state) {
+  for (int state = 0; state < 6 && reader.next(line); ++state) {
     switch (state) {
       case 0:
         if (line == "DriverType: OpenGL") params.DriverType = video::EDT_OPENGL;
