@@ -46,7 +46,27 @@ class Game {
   /// True when the window has keyboard focus (or a test says so: the null driver never has it).
   bool windowActive() const;
   void refreshDebugOverlay();
-  // (play loop and main-flow operations are declared here as they are built)
+  /// Plays levels from the named one until the chain reaches "END", the player quits to the
+  /// title or the window closes.
+  void playLevels(const std::string& name);
+  /// Plays the loaded level until the play state asks to leave it.
+  void playLevel();
+  void updateCamera(int elapsed);
+  void updatePlayState(int elapsed);
+  void renderFrame();
+  /// Number of nodes of the list whose role equals the value.
+  int countRole(const NodeList& list, unsigned value) const;
+  void playEnding();
+
+  // --- Persistence (persistence/) ---
+  /// Clears the world and builds the level "LvlDat/<name>.kgl"; 1 when it cannot be opened.
+  int loadLevel(const std::string& name);
+  /// Writes the scenery, obstacles and active objects to "LvlDat/<name>.kgl".
+  void saveLevel(const std::string& name);
+  /// The level name stored in "SavDat/<slot>.kgs" (empty: no progress); may switch a hidden
+  /// mode on and sets `levelsCompleted`.
+  std::string readSaveSlot(const std::string& slot);
+  void writeSaveSlot(const std::string& slot);
 
   // --- Objects (objects/) ---
   void clearLevel();
