@@ -14,6 +14,7 @@ class SoundEngine;
 class Sound;
 }  // namespace sound
 
+class BulletNode;
 class ControllableNode;
 class GameNode;
 
@@ -80,6 +81,30 @@ class Game {
   void removeDead();
   /// The player's controls and the pause menu, once per physics sub-step.
   void controlStep(double dt);
+  /// Pushes an overlapping pair apart and lets both respond; `mover` is the body that yields.
+  void resolveContact(GameNode* mover, GameNode* other, double dt);
+  /// One body's answer to a contact: bounce, grip, damage, then its onHit.
+  void respond(GameNode* body, irr::core::vector2d<double> normal,
+               irr::core::vector2d<double> otherPointVelocity, irr::core::vector2d<double> contactPoint,
+               bool resetSpin, GameNode* other);
+  /// The push of a force body on a body within its reach.
+  void fieldPush(GameNode* body, GameNode* field, double dt);
+  /// Casts a bullet's path of this sub-step against the solid bodies; the nearest one stops it.
+  void sweep(BulletNode* bullet);
+  /// Distance along the ray at which it enters the body's outline, or -1.
+  double rayDistance(irr::core::vector2d<double> origin, irr::core::vector2d<double> direction,
+                     double maxLength, const GameNode* body) const;
+  /// The first obstacle or active body on the segment (not `ignore`), or null.
+  GameNode* firstHit(irr::core::vector2d<double> from, irr::core::vector2d<double> to,
+                     const GameNode* ignore) const;
+  /// Free distance along the segment among the obstacles.
+  double obstacleDistance(irr::core::vector2d<double> from, irr::core::vector2d<double> to) const;
+  /// Whether `from` can see `to`: no solid-looking body between their centres.
+  bool lineOfSight(const GameNode* from, const GameNode* to) const;
+  /// Whether the point lies strictly inside the body's outline.
+  bool containsPoint(const GameNode* body, irr::core::vector2d<double> point) const;
+  /// Clears every `owner` reference to a node that is about to be deleted.
+  void forgetOwner(const GameNode* node);
 
   // Fields, in the order the rest of the game expects them.
   irr::IrrlichtDevice* device = nullptr;

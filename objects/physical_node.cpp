@@ -1,0 +1,81 @@
+#include "objects/physical_node.h"
+
+#include "physics/float_convert.h"
+#include "shell/game.h"
+
+using namespace irr;
+
+PhysicalNode::~PhysicalNode() { removeSceneNode(); }
+
+void PhysicalNode::applyDefinition(BodyDefinition definition) {
+  name = definition.name;
+  position = definition.position;
+  angle = definition.angle;
+  shape = definition.shape;
+  mass = definition.mass;
+  bounce = definition.bounce;
+  grip = definition.grip;
+  drag = definition.drag;
+  spinDrag = definition.spinDrag;
+  fixed = definition.fixed;
+  noSpin = definition.noSpin;
+  solid = definition.solid;
+  velocity = definition.velocity;
+  spin = definition.spin;
+  maxSpeed = definition.maxSpeed;
+  maxSpin = definition.maxSpin;
+
+  dead = false;
+  passive = 0;
+  falls = true;
+  maxHealth = -1;
+  health = maxHealth;
+  damage = 0;
+  impactDamage = false;
+  role = 0;
+}
+
+int PhysicalNode::createSceneNode(const std::string& meshFile, const std::string& textureFile,
+                                  double shininess, bool withShadow) {
+  scene::IAnimatedMesh* mesh = game.sceneManager->getMesh(meshFile.c_str());
+  // Owned by the scene manager; removed with remove() when this node goes.
+  sceneNode = game.sceneManager->addAnimatedMeshSceneNode(
+      mesh, 0, -1, toFloatVector(position), core::vector3df(0, 0, toFloat(-angle)), core::vector3df(1, 1, 1));
+  if (!sceneNode) return 0;
+  video::ITexture* texture = game.videoDriver->getTexture(textureFile.c_str());
+  for (u32 i = 0; i < sceneNode->getMaterialCount(); ++i) sceneNode->getMaterial(i).setTexture(0, texture);
+  if (sceneNode->getMaterialCount() > 0) {
+    video::SMaterial& material = sceneNode->getMaterial(0);
+    material.AmbientColor = video::SColor(0, 150, 150, 150);
+    material.EmissiveColor = video::SColor(0, 150, 150, 150);
+    material.Shininess = toFloat(shininess);
+  }
+  if (withShadow) sceneNode->addShadowVolumeSceneNode(0, -1, true, 10000.0f);
+  return 0;
+}
+
+void PhysicalNode::makeDoubleSided() {
+  if (sceneNode) sceneNode->setMaterialFlag(video::EMF_BACK_FACE_CULLING, false);
+}
+
+BodyDefinition PhysicalNode::bodyFrom(const NodeArguments& args, bool fixed, bool noSpin, bool solid,
+                                      double maxSpeed, double maxSpin) {
+  BodyDefinition definition;
+  definition.name = args.name;
+  definition.position = args.position;
+  definition.angle = args.angle;
+  definition.shape = args.shape;
+  definition.mass = args.mass;
+  definition.bounce = args.bounce;
+  definition.grip = args.grip;
+  definition.drag = args.drag;
+  definition.spinDrag = args.spinDrag;
+  definition.fixed = fixed;
+  definition.noSpin = noSpin;
+  definition.solid = solid;
+  definition.velocity = Vec3d(0, 0, 0);
+  definition.spin = 0;
+  definition.maxSpeed = maxSpeed;
+  definition.maxSpin = maxSpin;
+  return definition;
+}

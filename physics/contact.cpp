@@ -1,0 +1,174 @@
+// Contact between two overlapping bodies: the separating-axis test, the contact point and the
+// response of each body (bounce, friction, damage, callbacks).
+#include <cmath>
+
+#include "objects/game_node.h"
+#include "physics/collision.h"
+#include "shell/game.h"
+
+namespace {
+
+struct ContactPoint {
+  Vec2 point;
+  bool moverRests = false;
+  bool otherRests = false;
+};
+
+// Two faces lying against each other: the contact is the middle of their shared stretch, on
+// the first face's line. A body whose centre lies over that stretch rests on the face; its
+// spin is reset rather than changed, so a box lying flat does not rock.
+ContactPoint edgeContact(Vec2 p0, Vec2 p1, Vec2 q0, Vec2 q1, Vec2 moverCentre, Vec2 otherCentre) {
+  const Vec2 d = normalised(p1 - p0);
+  const double pA = dot(p0, d), pB = dot(p1, d);
+  const double qA = dot(q0, d), qB = dot(q1, d);
+  const double lo = std::fmax(std::fmin(pA, pB), std::fmin(qA, qB));
+  const double hi = std::fmin(std::fmax(pA, pB), std::fmax(qA, qB));
+  ContactPoint contact;
+  const double moverAlong = dot(moverCentre, d);
+  const double otherAlong = dot(otherCentre, d);
+  contact.moverRests = lo <= moverAlong && moverAlong <= hi;
+  contact.otherRests = lo <= otherAlong && otherAlong <= hi;
+  contact.point = p0 + d * ((lo + hi) / 2 - dot(p0, d));
+  return contact;
+}
+
+Vec2 centreOf(const GameNode& body) { return Vec2(body.position.X, body.position.Y); }
+
+}  // namespace
+
+// Separating axes: every edge normal of both outlines is tried; one with a gap means no
+// contact. Otherwise the axis of least overlap gives the correction that pushes the mover
+// out, and the ends of the two projections on it tell whether a vertex or a whole face
+// touches. Then the mover is moved out (or, fixed, turned back) and both bodies respond.
+void Game::resolveContact(GameNode* mover, GameNode* other, double dt) {
+  const Polygon a = worldPolygon(*mover);
+  const Polygon b = worldPolygon(*other);
+  // A body without an outline has nothing to touch with.
+  if (a.count == 0 || b.count == 0) return;
+
+  double bestDepth = 10000000.0;
+  int bestIndex = -1;
+  Vec2 bestAxis;
+  Projection bestA, bestB;
+  const int edges = a.count + b.count;
+  for (int k = 0; k < edges; ++k) {
+    const Vec2 edge = k < a.count ? edgeOf(a, k) : edgeOf(b, k - a.count);
+    const Vec2 axis = normalised(perpendicular(edge));
+    const Projection pa = project(a, axis);
+    const Projection pb = project(b, axis);
+    const double s = separation(pa, pb);
+    if (s > 0) return;
+    if (std::fabs(s) < bestDepth) {
+      bestDepth = std::fabs(s);
+      bestIndex = k;
+      bestAxis = axis;
+      bestA = pa;
+      bestB = pb;
+    }
+  }
+  if (bestIndex < 0) return;
+
+  Vec2 correction = bestAxis * bestDepth;
+  if (dot(centreOf(*other), bestAxis) > dot(centreOf(*mover), bestAxis)) correction = -correction;
+
+  const Vec2 moverCentre = centreOf(*mover);
+  const Vec2 otherCentre = centreOf(*other);
+  const Projection& pa = bestA;
+  const Projection& pb = bestB;
+  ContactPoint contact;
+  if (bestIndex < a.count) {
+    if (pb.min >= pa.min) {
+      if (pb.minCount <= 1)
+        contact.point = vertexOf(b, pb.minIndices[0]);
+      else if (pa.maxCount <= 1)
+        contact.point = vertexOf(a, pa.maxIndices[0]);
+      else
+        contact = edgeContact(vertexOf(a, pa.maxIndices[0]), vertexOf(a, pa.maxIndices[1]),
+                              vertexOf(b, pb.minIndices[0]), vertexOf(b, pb.minIndices[1]), moverCentre,
+                              otherCentre);
+    } else {
+      if (pb.maxCount <= 1)
+        contact.point = vertexOf(b, pb.maxIndices[0]);
+      else if (pa.minCount <= 1)
+        contact.point = vertexOf(a, pa.minIndices[0]);
+      else
+        contact = edgeContact(vertexOf(a, pa.minIndices[0]), vertexOf(a, pa.minIndices[1]),
+                              vertexOf(b, pb.maxIndices[0]), vertexOf(b, pb.maxIndices[1]), moverCentre,
+                              otherCentre);
+    }
+  } else {
+    if (pb.min >= pa.min) {
+      if (pa.maxCount <= 1)
+        contact.point = vertexOf(a, pa.maxIndices[0]);
+      else if (pb.minCount <= 1)
+        contact.point = vertexOf(b, pb.minIndices[0]);
+      else
+        contact = edgeContact(vertexOf(b, pb.minIndices[0]), vertexOf(b, pb.minIndices[1]),
+                              vertexOf(a, pa.maxIndices[0]), vertexOf(a, pa.maxIndices[1]), moverCentre,
+                              otherCentre);
+    } else {
+      if (pa.minCount <= 1)
+        contact.point = vertexOf(a, pa.minIndices[0]);
+      else if (pb.maxCount <= 1)
+        contact.point = vertexOf(b, pb.maxIndices[0]);
+      else
+        contact = edgeContact(vertexOf(b, pb.maxIndices[0]), vertexOf(b, pb.maxIndices[1]),
+                              vertexOf(a, pa.minIndices[0]), vertexOf(a, pa.minIndices[1]), moverCentre,
+                              otherCentre);
+    }
+    // Found on the other's outline, the point is carried out with the mover.
+    contact.point += correction;
+  }
+
+  if (mover->passive == 0 && other->passive == 0) {
+    if (!mover->fixed) {
+      mover->position.X += correction.X;
+      mover->position.Y += correction.Y;
+    } else {
+      mover->angle -= mover->spin * dt;  // cannot be pushed out: undo its turn instead
+    }
+  }
+
+  const Vec2 normal = normalised(correction);
+  const Vec2 moverVelocity = pointVelocity(*mover, contact.point);
+  const Vec2 otherVelocity = pointVelocity(*other, contact.point);
+  respond(mover, normal, otherVelocity, contact.point, contact.moverRests, other);
+  respond(other, normal, moverVelocity, contact.point, contact.otherRests, mover);
+  mover->onTouch(other);
+  other->onTouch(mover);
+}
+
+// The body's velocity along the normal is replaced by a bounce computed from both masses;
+// along the contact, grip brakes the sliding, never by more than the relative speed.
+void Game::respond(GameNode* body, Vec2 normal, Vec2 otherPointVelocity, Vec2 contactPoint, bool resetSpin,
+                   GameNode* other) {
+  Vec2 reported(0, 0);
+  if (body->passive == 0 && other->passive == 0) {
+    body->owner = nullptr;
+    body->touched = true;
+    const Vec2 arm = contactPoint - centreOf(*body);
+    const double un = dot(otherPointVelocity, normal);
+    const double vn = dot(pointVelocity(*body, contactPoint), normal);
+    const double m = massOf(*body);
+    const double mo = massOf(*other);
+    const double bounced = ((m - mo) * vn + 2 * mo * un) * body->bounce / (m + mo);
+    const Vec2 normalImpulse = normal * (bounced - vn);
+    body->applyImpulse(normalImpulse.X, normalImpulse.Y, arm, resetSpin);
+    reported = normalImpulse;
+
+    const Vec2 t = perpendicular(normal);
+    const double rel = dot(otherPointVelocity, t) - dot(Vec2(body->velocity.X, body->velocity.Y), t);
+    if (rel != 0) {
+      double f = std::fabs(body->grip * other->grip * (bounced - vn) / rel);
+      if (f > 1) f = 1;
+      const Vec2 frictionImpulse = t * (rel * f);
+      body->applyImpulse(frictionImpulse.X, frictionImpulse.Y, Vec2(0, 0), resetSpin);
+      reported = frictionImpulse;
+    }
+  }
+  if (other->impactDamage)
+    body->health -= reported.getLength() * other->damage;
+  else
+    body->health -= other->damage;
+  body->onHit(other, reported);
+}

@@ -1,0 +1,161 @@
+#include "physics/world_step.h"
+
+#include <cmath>
+
+#include "objects/bullet_node.h"
+#include "objects/controllable_node.h"
+#include "objects/game_node.h"
+#include "shell/game.h"
+
+namespace {
+
+double speedOf(const GameNode& body) {
+  const Vec3d& v = body.velocity;
+  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+}
+
+void integrateList(NodeList& list, double dt) {
+  for (int i = 0; i < list.count; ++i) list.nodes[i]->integrate(dt);
+}
+
+void integrateSwept(NodeList& list, double dt) {
+  for (int i = 0; i < list.count; ++i) {
+    // Only bullets are ever put in the swept list.
+    BulletNode* bullet = static_cast<BulletNode*>(list.nodes[i]);
+    bullet->previousPosition = bullet->position;
+    bullet->integrate(dt);
+  }
+}
+
+void postStepList(Game& world, NodeList& list, double dt) {
+  for (int i = 0; i < list.count; ++i) list.nodes[i]->postStep(dt, world.groundFriction, world.gravity);
+}
+
+void resolveAgainstInactive(Game& world, double dt) {
+  NodeList& active = world.activeNodes;
+  NodeList& inactive = world.inactiveNodes;
+  for (int i = 0; i < active.count; ++i) {
+    GameNode* a = active.nodes[i];
+    if (a->fixed && a->noSpin) continue;
+    for (int k = 0; k < inactive.count; ++k) {
+      GameNode* s = inactive.nodes[k];
+      const double dx = a->position.X - s->position.X;
+      const double dy = a->position.Y - s->position.Y;
+      if (speedOf(*a) * dt + a->shape.radius + s->shape.radius >= std::sqrt(dx * dx + dy * dy))
+        world.resolveContact(a, s, dt);
+    }
+  }
+}
+
+void pushWithFields(Game& world, NodeList& bodies, double dt) {
+  NodeList& fields = world.forceNodes;
+  for (int i = 0; i < bodies.count; ++i) {
+    GameNode* a = bodies.nodes[i];
+    if (a->passive != 0) continue;
+    for (int k = 0; k < fields.count; ++k) {
+      GameNode* f = fields.nodes[k];
+      const double dx = a->position.X - f->position.X;
+      const double dy = a->position.Y - f->position.Y;
+      if (speedOf(*a) * dt + a->shape.radius + f->fieldRadius >= std::sqrt(dx * dx + dy * dy) &&
+          f->owner != a)
+        world.fieldPush(a, f, dt);
+    }
+  }
+}
+
+// The obvious double loop over the active list, kept as the reference for the fast pass.
+void resolveActivePairsPlain(Game& world, double dt) {
+  NodeList& list = world.activeNodes;
+  const int n = list.count;
+  for (int i = 0; i < n - 1; ++i) {
+    GameNode* a = list.nodes[i];
+    if (!a->solid) continue;
+    for (int j = i + 1; j < n; ++j) {
+      GameNode* b = list.nodes[j];
+      if (!b->solid) continue;
+      if (a->fixed && a->noSpin && b->fixed && b->noSpin) continue;
+      const double speedA = speedOf(*a);
+      const double speedB = speedOf(*b);
+      const double reach = speedA * dt + a->shape.radius + b->shape.radius + speedB * dt;
+      const double dx = a->position.X - b->position.X;
+      const double dy = a->position.Y - b->position.Y;
+      if (reach * reach < dx * dx + dy * dy) continue;
+      if (a->owner == b || b->owner == a) continue;
+      if (b->fixed)
+        world.resolveContact(a, b, dt);
+      else if (a->fixed)
+        world.resolveContact(b, a, dt);
+      else if (speedA * a->mass < speedB * b->mass)
+        world.resolveContact(a, b, dt);
+      else
+        world.resolveContact(b, a, dt);
+    }
+  }
+}
+
+void removeDeadFrom(Game& world, NodeList& list, bool countEnemies) {
+  for (int i = 0; i < list.count; ++i) {
+    GameNode* node = list.nodes[i];
+    if (!node->dead) continue;
+    if (countEnemies && node->role == 1) world.enemyKilled = true;
+    if (world.controlled && world.controlled->controlledNode() == node) world.controlled = nullptr;
+    world.forgetOwner(node);
+    // The last node moves into this slot; it is looked at in the next sub-step.
+    list.removeAt(i);
+  }
+}
+
+}  // namespace
+
+void resolveActivePairs(Game& world, double dt, PairPass pairPass) {
+  (void)pairPass;
+  resolveActivePairsPlain(world, dt);
+}
+
+void runSubStep(Game& world, double dt, PairPass pairPass) {
+  integrateList(world.activeNodes, dt);
+  integrateList(world.effectNodes, dt);
+  integrateList(world.forceNodes, dt);
+  integrateSwept(world.sweptNodes, dt);
+  world.controlStep(dt);
+  resolveActivePairs(world, dt, pairPass);
+  resolveAgainstInactive(world, dt);
+  pushWithFields(world, world.activeNodes, dt);
+  pushWithFields(world, world.inactiveNodes, dt);
+  for (int i = 0; i < world.sweptNodes.count; ++i)
+    world.sweep(static_cast<BulletNode*>(world.sweptNodes.nodes[i]));
+  postStepList(world, world.activeNodes, dt);
+  postStepList(world, world.effectNodes, dt);
+  postStepList(world, world.sweptNodes, dt);
+  world.removeDead();
+}
+
+void Game::stepWorld() {
+  // A timer that runs backwards must not make time run backwards in the world.
+  const int millis = frameMillis > 0 ? frameMillis : 0;
+  int count = millis / 10;
+  if (count > 10) count = 10;  // a long frame loses its excess time
+  cycles = count + 1;
+  double dt = timeScale * 5.0;
+  for (int i = 0; i <= count; ++i) {
+    if (i == count) dt = (millis % 10) * dt / 10;
+    lastStepTime = static_cast<float>(dt);
+    runSubStep(*this, dt);
+  }
+}
+
+void Game::removeDead() {
+  enemyKilled = false;
+  if (!controlled) mode = 1;
+  removeDeadFrom(*this, activeNodes, true);
+  removeDeadFrom(*this, effectNodes, false);
+  removeDeadFrom(*this, forceNodes, false);
+  removeDeadFrom(*this, sweptNodes, false);
+}
+
+void Game::forgetOwner(const GameNode* node) {
+  NodeList* lists[] = {&activeNodes, &inactiveNodes, &effectNodes, &sceneryNodes, &forceNodes, &sweptNodes};
+  for (NodeList* list : lists)
+    for (int i = 0; i < list->count; ++i)
+      if (list->nodes[i]->owner == node) list->nodes[i]->owner = nullptr;
+}

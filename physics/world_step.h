@@ -1,0 +1,13 @@
+#pragma once
+
+class Game;
+
+/// Which implementation of the active-pair pass a sub-step uses. Both resolve the same pairs
+/// in the same order; the plain one is the obvious double loop the fast one is checked against.
+enum class PairPass { fast, plain };
+
+/// One physics sub-step of dt time units: integration, control, contacts, force fields,
+/// sweeps, post-step and removal of dead bodies.
+void runSubStep(Game& world, double dt, PairPass pairPass = PairPass::fast);
+/// Every overlapping pair of solid active bodies, lower index first, each resolved as found.
+void resolveActivePairs(Game& world, double dt, PairPass pairPass);
