@@ -8,7 +8,7 @@
 namespace sound {
 
 class Mixer;
-struct Voice;
+class Voice;
 
 /// A handle on one playing sound. Reference counted: the engine hands it out with one
 /// reference for the caller, who gives it up with `drop`; a sound still playing goes on.
@@ -33,10 +33,9 @@ class Sound {
 
  private:
   friend class SoundEngine;
-  friend class Mixer;
-  Sound(Mixer* mixer, std::shared_ptr<Voice> voice);
+  explicit Sound(std::shared_ptr<Voice> voice);
   ~Sound();
-  Mixer* mixer;
+  /// Shared with the engine's mixer; outlives the engine safely (it is then finished).
   std::shared_ptr<Voice> voice;
   int references = 1;
 };
@@ -53,8 +52,7 @@ class SoundEngine {
 
   /// Plays a file flat. Returns a handle only when track is set (the caller drops it), and
   /// null when the file cannot be played.
-  Sound* play2D(const std::string& file, bool looped = false, bool startPaused = false,
-                bool track = false);
+  Sound* play2D(const std::string& file, bool looped = false, bool startPaused = false, bool track = false);
   /// Plays a file at a position in the world, heard from the listener.
   Sound* play3D(const std::string& file, const irr::core::vector3df& position, bool looped = false,
                 bool startPaused = false, bool track = false);
