@@ -94,26 +94,33 @@ void Painter::sunburst(double x, double y, double radius, int rays, Rgb c, doubl
 
 void Painter::lowPolyDunes(double top, double bottom, double width, double roughness, int facets, Rgb lit,
                            Rgb shade, unsigned seed) const {
+  // Two rows of points, the ridge and a lower row between its peaks, joined into triangles:
+  // each ridge triangle is lit or shaded by which way it faces, the lower ones sit in shade.
   SeededRandom random(seed);
-  std::vector<Point> ridge;
   const double step = width / facets;
-  for (int i = 0; i <= facets; ++i) {
-    double x = i * step + (i > 0 && i < facets ? random.uniform(-0.3, 0.3) * step : 0);
-    ridge.push_back({x, top + random.uniform(-roughness, roughness)});
+  const double depth = (bottom - top) * 0.45;
+  std::vector<Point> ridge;
+  std::vector<Point> valley;
+  for (int i = 0; i <= facets + 1; ++i) {
+    double jitter = (i > 0 ? random.uniform(-0.3, 0.3) : 0) * step;
+    ridge.push_back({(i - 0.5) * step + jitter, top + random.uniform(-roughness, roughness)});
+    valley.push_back({i * step + random.uniform(-0.2, 0.2) * step, top + depth * random.uniform(0.7, 1.2)});
   }
-  for (int i = 0; i < facets; ++i) {
+  fillRect(0, top + depth * 0.6, width, bottom - top - depth * 0.6, shade.mix(lit, 0.35));
+  auto toned = [&](Rgb base) {
+    double tone = random.uniform(-0.07, 0.07);
+    return tone > 0 ? base.mix(palette::kWhite, tone) : base.mix(palette::kBlack, -tone);
+  };
+  for (int i = 0; i <= facets; ++i) {
     const Point& a = ridge[i];
     const Point& b = ridge[i + 1];
+    const Point& v = valley[i];
+    const Point& next = valley[i + 1];
     // A slope rising to the right faces the low sun on the left.
-    bool facesSun = b.y < a.y;
-    Rgb base = facesSun ? lit : shade;
-    double tone = random.uniform(-0.06, 0.06);
-    Rgb faceColour = tone > 0 ? base.mix(palette::kWhite, tone) : base.mix(palette::kBlack, -tone);
-    fillPolygon({a, b, {b.x, bottom}, {a.x, bottom}}, faceColour);
-    // A lower facet with a slanted edge keeps the band from looking like plain columns.
-    double mid = bottom - (bottom - std::max(a.y, b.y)) * random.uniform(0.3, 0.6);
-    fillPolygon({{a.x, mid + random.uniform(-4, 4)}, {b.x, mid}, {b.x, bottom}, {a.x, bottom}},
-                faceColour.mix(shade, 0.35));
+    fillPolygon({a, b, v}, toned(b.y < a.y ? lit : lit.mix(shade, 0.5)));
+    fillPolygon({b, next, v}, toned(shade));
+    fillPolygon({v, next, {next.x, bottom}, {v.x, bottom}}, toned(shade.mix(lit, 0.3)));
+    if (i == 0) fillPolygon({a, v, {v.x, bottom}, {a.x, bottom}}, toned(shade.mix(lit, 0.3)));
   }
 }
 

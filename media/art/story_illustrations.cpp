@@ -110,8 +110,8 @@ void drawGeneralAl(const Painter& p, double w, double h) {
   // A scar across the right cheek.
   cairo_t* cr = p.context();
   cairo_new_path(cr);
-  cairo_move_to(cr, 352, 232);
-  cairo_line_to(cr, 368, 272);
+  cairo_move_to(cr, 350, 250);
+  cairo_line_to(cr, 366, 284);
   p.colour(palette::kSkyLow, 0.8);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
@@ -196,6 +196,14 @@ void drawPilotShot(const Painter& p, double w, double h) {
                 palette::kSand.mix(palette::kSandLight, 0.5));
   p.fillPolygon({{248, 108}, {282, 104}, {300, 106}, {262, 170}, {226, 196}, {212, 176}}, palette::kHazard);
   p.fillPolygon({{256, 114}, {266, 112}, {230, 186}, {222, 180}}, palette::kBlack);
+  p.polygon(helmet);
+  p.colour(palette::kGunmetalDark);
+  cairo_set_line_width(p.context(), 4);
+  cairo_stroke(p.context());
+  // Ear cup with the radio's teal ring.
+  p.fillCircle(220, 262, 30, palette::kGunmetal);
+  p.fillCircle(220, 262, 22, palette::kGunmetalLight);
+  p.fillCircle(220, 262, 10, palette::kTeal);
   // Visor: teal glass reflecting the dunes and the sun.
   const std::vector<Point> visor = {{258, 196}, {330, 170}, {396, 178}, {404, 240},
                                     {380, 286}, {292, 292}, {262, 258}};
@@ -251,13 +259,6 @@ void drawTankShot(const Painter& p, double w, double h) {
                  palette::kOchre.mix(palette::kSkyLow, 0.4), 21);
   p.lowPolyDunes(340, 420, w, 16, 8, palette::kSand, palette::kOchre, 22);
   p.lowPolyDunes(400, h, w, 18, 6, palette::kSandLight, palette::kOchre, 23);
-  // Enemy turrets on the far ridge.
-  for (double x : {500.0, 548.0, 596.0}) {
-    p.fillPolygon({{x - 12, 306}, {x + 12, 306}, {x + 8, 294}, {x - 8, 294}}, palette::kGunmetal);
-    p.fillRect(x - 2, 296, 18, 3, palette::kGunmetal);
-    p.fillCircle(x, 292, 3, palette::kRed);
-  }
-
   // Dust thrown up behind the tank, biggest and faintest farthest back.
   SeededRandom random(5);
   for (int i = 0; i < 26; ++i) {
