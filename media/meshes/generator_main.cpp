@@ -1,0 +1,69 @@
+// Writes every mesh and texture of the game folder: NdeMsh/*.b3d and the .jpg textures of 2dnImg/.
+// With --definitions DIR it also writes the node definition files whose outlines follow the meshes.
+// Output depends on nothing but this code, so two runs give the same bytes.
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "b3d_writer.h"
+#include "catalog.h"
+
+namespace {
+
+bool makeDirectory(const std::string& path) {
+  if (mkdir(path.c_str(), 0755) == 0) return true;
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool writeDefinition(const DefinitionSpec& d, const std::vector<std::array<double, 2>>& outline,
+                     const std::string& dir) {
+  const std::string path = dir + "/" + d.name + ".kgn";
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::fprintf(file, "%s\n%s\n%s\n%g\n%g\n%g\n%g\n%g\n%g", d.type.c_str(), d.mesh.c_str(), d.texture.c_str(),
+               d.shininess, d.mass, d.bounce, d.grip, d.drag, d.spinDrag);
+  // No line feed after the last vertex: the reader would take the empty remainder for a vertex at (0, 0).
+  for (const auto& p : outline) std::fprintf(file, "\n%g,%g", p[0] == 0 ? 0.0 : p[0], p[1] == 0 ? 0.0 : p[1]);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--definitions")) {
+    std::fprintf(stderr, "usage: %s GAME_DIR [--definitions NDEDAT_DIR]\n", argv[0]);
+    return 2;
+  }
+  const std::string root = argv[1];
+  if (!makeDirectory(root) || !makeDirectory(root + "/NdeMsh") || !makeDirectory(root + "/2dnImg")) {
+    std::fprintf(stderr, "cannot create the media folders under %s\n", root.c_str());
+    return 1;
+  }
+  bool ok = true;
+  std::map<std::string, Mesh> meshes;
+  for (const MeshSpec& spec : meshCatalog()) {
+    Mesh mesh = spec.build();
+    ok = writeB3d(mesh, root + "/NdeMsh/" + spec.file) && ok;
+    meshes[spec.file] = std::move(mesh);
+  }
+  for (const TextureSpec& spec : textureCatalog())
+    ok = spec.build().writeJpeg(root + "/2dnImg/" + spec.file) && ok;
+  if (argc == 4) {
+    if (!makeDirectory(argv[3])) {
+      std::fprintf(stderr, "cannot create %s\n", argv[3]);
+      return 1;
+    }
+    for (const DefinitionSpec& d : definitionCatalog()) {
+      auto outline = d.outline.empty() ? footprint(meshes.at(d.mesh)) : d.outline;
+      ok = writeDefinition(d, outline, argv[3]) && ok;
+    }
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,50 @@
+#include <cmath>
+
+#include "catalog.h"
+#include "palette.h"
+
+Image paletteTexture() { return swatchAtlas(gamePalette()); }
+
+Image pigTexture() { return swatchAtlas(pigPalette()); }
+
+Image burntTexture() {
+  Image image(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const double n = fractalNoise(x / 16.0, y / 16.0, 11, 4);
+      const double crack = std::fabs(fractalNoise(x / 24.0, y / 24.0, 23, 3) - 0.5);
+      Rgb c = mix(hex(0x141210), hex(0x3A332C), n);
+      if (crack < 0.035) c = mix(hex(0xFF7A1A), c, crack / 0.035);  // embers in the cracks
+      image.at(x, y) = c;
+    }
+  return image;
+}
+
+Image flagTexture(bool player) {
+  Image image(128, 128);
+  const Rgb field = player ? hex(0x18C6C0) : hex(0xC8281F);
+  const Rgb band = player ? hex(0xF2C12E) : hex(0x1C1C1C);
+  const Rgb mark = player ? hex(0xFFFFFF) : hex(0xEEE6D6);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const double u = (x + 0.5) / 128, v = (y + 0.5) / 128;
+      Rgb c = field;
+      if (v < 0.1 || v > 0.9) c = band;
+      const double du = u - 0.42, dv = v - 0.5;
+      const double r = std::sqrt(du * du + dv * dv);
+      if (player) {
+        // A chevron pointing into the wind with a dot: the player's squadron mark.
+        const double chevron = std::fabs(dv) * 0.9 - (du + 0.05);
+        if (std::fabs(chevron) < 0.07 && du > -0.2 && du < 0.25) c = mark;
+        if (r < 0.06) c = band;
+      } else {
+        // A ringed star: the enemy's mark.
+        const double a = std::atan2(dv, du);
+        const double star = 0.2 * (0.55 + 0.45 * std::cos(5 * a));
+        if (r < 0.3 && r > 0.26) c = band;
+        if (r < star + 0.04) c = mark;
+      }
+      image.at(x, y) = c;
+    }
+  return image;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Renders every mesh of the game folder from the chase camera (and each animated figure at several
+# frames, and the sky box from the ground) in a real OpenGL window under Xvfb, then puts the views
+# on one contact sheet: <build>/game/gallery/meshes_sheet.png (and sky_sheet.png).
+#
+# Usage: tools/mesh_gallery.sh [BUILD_DIR]   (default: build-mesh beside this script's repository)
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$repo/build-mesh}" && pwd)
+game="$build/game"
+cmake --build "$build" --target media_meshes dustrunner_mesh_viewer game_data >/dev/null
+
+display=${GALLERY_DISPLAY:-:99}
+xvfb_pid=""
+if ! xdpyinfo -display "$display" >/dev/null 2>&1; then
+  Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+cleanup() { if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+
+out="$game/gallery"
+shots="$out/shots"
+rm -rf "$shots"
+mkdir -p "$shots"
+script="$out/views.txt"
+: >"$script"
+
+# One view per mesh named by a node definition, with that definition's texture.
+declare -A seen
+for def in "$repo"/data/NdeDat/*.kgn; do
+  mesh=$(sed -n 2p "$def")
+  texture=$(sed -n 3p "$def")
+  [ -n "${seen[$mesh]:-}" ] && continue
+  seen[$mesh]=1
+  echo "mesh ${mesh%.b3d} NdeMsh/$mesh 2dnImg/$texture 0 0" >>"$script"
+done
+cat >>"$script" <<'VIEWS'
+mesh PigTank NdeMsh/PigTank.b3d 2dnImg/UVmap_PigTank.jpg 0 0
+mesh bit NdeMsh/bit.b3d 2dnImg/burnt.jpg 0 0
+mesh Tank_at_90 NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 90
+mesh Flag_25 NdeMsh/Flag.b3d 2dnImg/EnemyFlag.jpg 25 0
+mesh Flag_50_won NdeMsh/Flag.b3d 2dnImg/GdFlag.jpg 50 0
+mesh Pilot_idle_25 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 25 0
+mesh Pilot_fidget_130 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 130 0
+mesh Pilot_cheer_215 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 215 0
+mesh Pilot_cheer_223 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 223 0
+mesh Pilot_victory_300 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 300 0
+mesh Pilot_fidgetB_375 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 375 0
+mesh General_collapse_14 NdeMsh/General.b3d 2dnImg/Palette.jpg 14 0
+mesh General_collapse_40 NdeMsh/General.b3d 2dnImg/Palette.jpg 40 0
+mesh General_collapse_90 NdeMsh/General.b3d 2dnImg/Palette.jpg 90 0
+mesh General_dead_299 NdeMsh/General.b3d 2dnImg/Palette.jpg 299 0
+VIEWS
+# The sky from the ground: four horizon views, the corners between them, and up.
+for az in 0 45 90 135 180 225 270 315; do echo "sky sky_az$az $az 5" >>"$script"; done
+echo "sky sky_up 0 80" >>"$script"
+echo "sky sky_down 0 -60" >>"$script"
+
+(cd "$game" && DISPLAY="$display" "$build/media/dustrunner_mesh_viewer" "$script" "$shots")
+
+montage_sheet() {
+  local sheet=$1
+  shift
+  local args=()
+  for f in "$@"; do
+    label=$(basename "$f" .png)
+    args+=(-label "${label#*_}" "$f")
+  done
+  montage "${args[@]}" -tile 6x -geometry 240x180+4+4 -background '#202020' -fill white "$sheet"
+}
+montage_sheet "$out/meshes_sheet.png" $(ls "$shots"/*.png | grep -v '_sky_')
+montage_sheet "$out/sky_sheet.png" $(ls "$shots"/*_sky_*.png)
+echo "$out/meshes_sheet.png"
+echo "$out/sky_sheet.png"
