@@ -121,8 +121,8 @@ void shoveScene(const Painter& p, double x, double y) {
 
 void drawControls(const Painter& p, double w, double h) {
   drawBoard(p, w, h, "CONTROLS", "KEYBOARD AND MOUSE");
-  double row = 118;
-  const double step = 40;
+  double row = 114;
+  const double step = 34.5;
   double x = keyCap(p, 30, row, "W");
   x = orWord(p, x, row);
   keyCap(p, x, row, "Z");
@@ -133,11 +133,11 @@ void drawControls(const Painter& p, double w, double h) {
   row += step;
   x = keyCap(p, 30, row, "A");
   x = orWord(p, x, row);
-  x = keyCap(p, x, row, "Q");
-  x = orWord(p, x - 4, row);
-  p.fillRect(x - 30, row - 24, 0, 0, palette::kBlack);
-  keyCap(p, x + 6, row, "D");
-  action(p, row, "SLIDE SIDEWAYS", "left / right");
+  keyCap(p, x, row, "Q");
+  action(p, row, "SLIDE LEFT", "");
+  row += step;
+  keyCap(p, 30, row, "D");
+  action(p, row, "SLIDE RIGHT", "");
   row += step;
   x = arrowCap(p, 30, row, false);
   x = arrowCap(p, x, row, true);

@@ -48,7 +48,11 @@ void drawCrawl(const Painter& p, double width, const CrawlBlock* blocks, int cou
   double baseline = 60;
   for (int i = 0; i < count; ++i) {
     CrawlLook look = lookOf(blocks[i].kind);
-    if (blocks[i].row > 0) baseline = blocks[i].row;
+    if (blocks[i].row > 0) {
+      baseline = blocks[i].row;
+    } else if (blocks[i].kind == CrawlKind::Heading && i > 0) {
+      baseline += 26;  // a heading opens a new part: set it apart from the lines above
+    }
     baseline = p.paragraph(width / 2, baseline, kColumn, look.lineHeight, blocks[i].text, look.style);
     baseline += look.gapAfter;
   }

@@ -80,20 +80,20 @@ void drawIncomingMessage(const Painter& p, double w, double h) {
 
 void drawEpilogueCrawl(const Painter& p, double w, double /*h*/) {
   const CrawlBlock epilogue[] = {
-      {CrawlKind::Heading, 90, "FROM CINDER WELLS, TO THE PILOT"},
-      {CrawlKind::Text, 0,
+      {CrawlKind::Heading, 200, "FROM CINDER WELLS, TO THE PILOT"},
+      {CrawlKind::Text, 290,
        "The fortress is silent. General Al's last machine lies burning in the sand, and the factories "
        "beneath the dunes have gone dark for good."},
-      {CrawlKind::Text, 0,
+      {CrawlKind::Text, 470,
        "Word is running from well to well: the roads are open, the water flows again, and the towns "
        "of the Red Sands are free."},
-      {CrawlKind::Text, 0,
+      {CrawlKind::Text, 650,
        "Nobody here knows where you went. Some say an old hover tank is back in the solar fields, "
        "sweeping sand as if nothing had happened."},
-      {CrawlKind::Text, 0,
+      {CrawlKind::Text, 830,
        "But when the wind rises and the dust runs over the dunes, the children of Cinder Wells point "
        "at the horizon and say your name."},
-      {CrawlKind::Closing, 0, "THANK YOU, DUSTRUNNER."},
+      {CrawlKind::Closing, 1010, "THANK YOU, DUSTRUNNER."},
   };
   drawCrawl(p, w, epilogue, static_cast<int>(sizeof(epilogue) / sizeof(epilogue[0])));
 }
@@ -120,7 +120,7 @@ void drawCredits(const Painter& p, double w, double /*h*/) {
   const CrawlBlock credits[] = {
       {CrawlKind::Title, 110, "DUSTRUNNER"},
       {CrawlKind::Text, 0, "a Lumenforge game"},
-      {CrawlKind::Heading, 270, "DESIGN, CODE, STORY"},
+      {CrawlKind::Heading, 0, "DESIGN, CODE, STORY"},
       {CrawlKind::Text, 0, "the Lumenforge team"},
       {CrawlKind::Heading, 0, "ART, SOUND AND MUSIC"},
       {CrawlKind::Text, 0, "the Lumenforge team, drawn and synthesised by our own code"},
@@ -132,16 +132,16 @@ void drawCredits(const Painter& p, double w, double /*h*/) {
       {CrawlKind::Credit, 0, "FreeType - FreeType License"},
       {CrawlKind::Credit, 0, "Fontconfig - MIT-style licence"},
       {CrawlKind::Credit, 0, "libpng - libpng licence"},
+      {CrawlKind::Credit, 0, "libjpeg-turbo - IJG and BSD-style licences"},
       {CrawlKind::Credit, 0, "zlib - zlib licence"},
       {CrawlKind::Credit, 0, "GoogleTest - BSD 3-Clause licence"},
+      {CrawlKind::Credit, 0, "Debian GNU/Linux"},
       {CrawlKind::Heading, 0, "TYPEFACES"},
       {CrawlKind::Credit, 0, "Bebas Neue - SIL Open Font License 1.1"},
       {CrawlKind::Credit, 0, "Lato - SIL Open Font License 1.1"},
       {CrawlKind::Credit, 0, "DejaVu - Bitstream Vera licence"},
-      {CrawlKind::Heading, 0, "MADE ON"},
-      {CrawlKind::Credit, 0, "Debian GNU/Linux"},
       {CrawlKind::Text, 0, "Thanks to everyone who writes and shares free software."},
-      {CrawlKind::Closing, 1180, "THANKS FOR PLAYING"},
+      {CrawlKind::Closing, 1264, "THANKS FOR PLAYING"},
   };
   drawCrawl(p, w, credits, static_cast<int>(sizeof(credits) / sizeof(credits[0])));
 }
@@ -150,8 +150,8 @@ void drawCannonUnlocked(const Painter& p, double w, double h) {
   drawUnlockCard(p, w, h, "CANNON MODE UNLOCKED",
                  "Your air-blast gun now fires cannon shells. Pick your save slot and choose Continue to "
                  "fight the desert again with it.");
-  drawShell(p, 84, h / 2, 3.2, -M_PI / 4);
   p.sunburst(84, h / 2, 70, 18, palette::kHazard, 0.25);
+  drawShell(p, 84, h / 2, 3.2, -M_PI / 4);
 }
 
 void drawPigUnlocked(const Painter& p, double w, double h) {
