@@ -1,5 +1,7 @@
 #include "sound/sound_file_cache.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 
 #include "sound/file_name_resolver.h"
@@ -55,18 +57,33 @@ const SoundFile* SoundFileCache::load(const std::string& name) {
     byName[name] = samePath->second;
     return samePath->second;
   }
+  auto failed = failures.find(path);
+  if (failed != failures.end() && failed->second == stamp(path)) return nullptr;
   std::unique_ptr<SoundFile> file;
   {
     // A damaged MP3 makes the decoder complain on stderr; a bad file is silently not played.
     QuietStderr quiet;
     file = decode(path, name);
   }
-  if (!file) return nullptr;
+  if (!file) {
+    failures[path] = stamp(path);
+    return nullptr;
+  }
+  failures.erase(path);
   SoundFile* loaded = file.get();
   files.push_back(std::move(file));
   byPath[path] = loaded;
   byName[name] = loaded;
   return loaded;
+}
+
+SoundFileCache::Failure SoundFileCache::stamp(const std::string& path) {
+  Failure failure;
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return failure;
+  failure.size = static_cast<long long>(info.st_size);
+  failure.changed = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  return failure;
 }
 
 std::unique_ptr<SoundFile> SoundFileCache::decode(const std::string& path, const std::string& name) {
@@ -118,6 +135,7 @@ void SoundFileCache::clear() {
     if (file->flatBuffer) alDeleteBuffers(1, &file->flatBuffer);
   }
   files.clear();
+  failures.clear();
   byPath.clear();
   byName.clear();
 }

@@ -49,7 +49,17 @@ class SoundFileCache {
  private:
   std::unique_ptr<SoundFile> decode(const std::string& path, const std::string& name);
 
+  /// A file that would not decode, as it was then (size and change time), so the game asking
+  /// for it every frame does not decode it every frame.
+  struct Failure {
+    long long size = -1;
+    long long changed = -1;
+    bool operator==(const Failure& other) const { return size == other.size && changed == other.changed; }
+  };
+  static Failure stamp(const std::string& path);
+
   bool withBuffers;
+  std::map<std::string, Failure> failures;
   std::vector<std::unique_ptr<SoundFile>> files;
   std::map<std::string, SoundFile*> byPath;
   std::map<std::string, SoundFile*> byName;

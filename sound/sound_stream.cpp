@@ -21,8 +21,8 @@ bool SoundStream::open(const std::string& path, bool positional, bool loop) {
 }
 
 bool SoundStream::fill(ALuint buffer) {
-  // A quarter second a piece: four of them ride out any hiccup of the mixer thread.
-  const long frames = decoder.sampleRate() / 4 + 1;
+  // An eighth of a second a piece: four of them ride out any hiccup of the 10 ms mixer thread.
+  const long frames = decoder.sampleRate() / 8 + 1;
   piece.clear();
   std::unique_ptr<QuietStderr> quiet;
   if (decoder.isMpeg()) quiet = std::make_unique<QuietStderr>();

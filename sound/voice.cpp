@@ -1,5 +1,7 @@
 #include "sound/voice.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,7 @@ bool Voice::attach(ALCcontext* ownerContext, const SoundFile& file) {
     return false;
   }
   context = ownerContext;
+  device = alcGetContextsDevice(context);
   if (file.streamed) {
     stream = std::make_unique<SoundStream>();
     if (!stream->open(file.path, positional, looped)) {
@@ -159,7 +162,7 @@ void Voice::detach() {
 
 bool Voice::finishedLocked() {
   if (finished) return true;
-  if (source) {
+  if (source && deviceConnectedLocked()) {
     if (stream) {
       finished = stream->drained();
     } else {
@@ -172,6 +175,12 @@ bool Voice::finishedLocked() {
     finished = clockSecondsLocked() >= seconds;
   }
   return finished;
+}
+
+bool Voice::deviceConnectedLocked() const {
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+  return connected == ALC_TRUE;
 }
 
 double Voice::clockSecondsLocked() const {
@@ -191,6 +200,7 @@ void Voice::releaseSourceLocked() {
   source = 0;
   stream.reset();
   context = nullptr;
+  device = nullptr;
 }
 
 }  // namespace sound

@@ -19,7 +19,8 @@ struct SoundFile;
 /// a handle works from any thread and stays safe after the engine is gone: the engine detaches
 /// every voice (under this lock) before it closes the device, and a detached voice is finished.
 ///
-/// Without a device a voice keeps time with a monotonic clock, so it lasts as long as the file.
+/// Without a device (or once the device is unplugged) a voice keeps time with a monotonic
+/// clock, so it lasts as long as the file either way.
 class Voice {
  public:
   /// Distance at which a positional sound stops getting quieter unless told otherwise.
@@ -57,6 +58,7 @@ class Voice {
   void releaseSourceLocked();
   void applyDistancesLocked();
   double clockSecondsLocked() const;
+  bool deviceConnectedLocked() const;
 
   std::mutex mutex;
   const std::string filePath;
@@ -69,6 +71,7 @@ class Voice {
   float maxDistance = kDefaultMaxDistance;
 
   ALCcontext* context = nullptr;
+  ALCdevice* device = nullptr;
   ALuint source = 0;
   std::unique_ptr<SoundStream> stream;
 

@@ -133,6 +133,18 @@ TEST_P(SoundEngineCases, UnplayableFilesGiveNoHandle) {
   EXPECT_EQ(engine->getSoundSourceCount(), 0);
 }
 
+TEST_P(SoundEngineCases, RepairedFileIsPlayedAgain) {
+  const std::string name = fixture(GetParam() == Kind::Silent ? "Snd/Repaired 1.wav" : "Snd/Repaired 2.wav");
+  std::ofstream(name) << "RIFF and nothing else";
+  EXPECT_EQ(engine->play2D(name, false, false, true), nullptr);
+  EXPECT_EQ(engine->play2D(name, false, false, true), nullptr);
+  ASSERT_TRUE(sound_test::writeTone(name, 0.3, 1, 22050));
+  Sound* beep = engine->play2D(name, false, false, true);
+  ASSERT_NE(beep, nullptr);
+  EXPECT_FALSE(beep->isFinished());
+  beep->drop();
+}
+
 TEST_P(SoundEngineCases, UntrackedSoundPlaysWithoutHandle) {
   EXPECT_EQ(engine->play2D(fixture("Snd/Beep.wav")), nullptr);
   EXPECT_EQ(engine->play3D(fixture("Snd/Stereo Beep.wav"), {1, 2, 3}), nullptr);
@@ -163,7 +175,7 @@ TEST_P(SoundEngineCases, LongFileKeepsPlaying) {
   // Longer than the streaming threshold: it must keep going past the first buffers.
   Sound* music = engine->play2D(fixture("Snd/Music.wav"), false, false, true);
   ASSERT_NE(music, nullptr);
-  waitSeconds(1.3);
+  waitSeconds(0.8);
   EXPECT_FALSE(music->isFinished());
   EXPECT_TRUE(engine->isCurrentlyPlaying(fixture("Snd/music.wav")));
   music->setVolume(0.5f);

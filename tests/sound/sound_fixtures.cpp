@@ -109,6 +109,15 @@ float Recording::peak(double from, double to) const {
   return largest;
 }
 
+float Recording::channelPeak(int channel) const {
+  if (channel < 0 || channel >= channels) return 0;
+  float largest = 0;
+  for (size_t i = static_cast<size_t>(channel); i < samples.size(); i += channels) {
+    largest = std::max(largest, std::fabs(samples[i]));
+  }
+  return largest;
+}
+
 double Recording::seconds() const {
   return channels > 0 && sampleRate > 0 ? static_cast<double>(samples.size() / channels) / sampleRate : 0;
 }

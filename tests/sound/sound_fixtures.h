@@ -31,6 +31,8 @@ struct Recording {
   int sampleRate = 0;
   /// Largest magnitude between two times in seconds (to the end by default).
   float peak(double from = 0, double to = 1e9) const;
+  /// Largest magnitude of one channel (0 left, 1 right) over the whole recording.
+  float channelPeak(int channel) const;
   double seconds() const;
 };
 Recording readRecording(const std::string& path);

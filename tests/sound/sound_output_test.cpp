@@ -44,7 +44,7 @@ TEST_F(SoundOutput, PlayedFileReachesTheOutput) {
     SCOPED_TRACE(file);
     const Recording heard = record([file](SoundEngine& engine) {
       engine.play2D(fixture(file));
-      waitSeconds(0.45);
+      waitSeconds(0.35);
     });
     EXPECT_GT(heard.peak(), 0.2f);
   }
@@ -54,11 +54,11 @@ TEST_F(SoundOutput, StreamedMusicReachesTheOutput) {
   const Recording heard = record([](SoundEngine& engine) {
     Sound* music = engine.play2D(fixture("Snd/Music.wav"), true, false, true);
     ASSERT_NE(music, nullptr);
-    waitSeconds(1.5);
+    waitSeconds(1.0);
     music->drop();
   });
-  // Past the first quarter-second buffers the stream still sounds.
-  EXPECT_GT(heard.peak(1.1, 1.4), 0.2f);
+  // Long past the first buffers the stream still sounds.
+  EXPECT_GT(heard.peak(0.7, 0.9), 0.2f);
 }
 
 TEST_F(SoundOutput, FarSoundIsQuieterUpToTheMaximumDistance) {
@@ -69,7 +69,7 @@ TEST_F(SoundOutput, FarSoundIsQuieterUpToTheMaximumDistance) {
              beep->setMinDistance(10);
              beep->setMaxDistance(30);
              beep->setIsPaused(false);
-             waitSeconds(0.45);
+             waitSeconds(0.35);
              beep->drop();
            })
         .peak();
@@ -85,6 +85,22 @@ TEST_F(SoundOutput, FarSoundIsQuieterUpToTheMaximumDistance) {
   EXPECT_NEAR(beyond, atMax, atMax * 0.1f);
 }
 
+TEST_F(SoundOutput, SoundOnTheRightIsHeardOnTheRight) {
+  // Irrlicht's world is left-handed: looking along +z with +y up, +x is to the right.
+  auto sideAt = [](float x) {
+    return record([x](SoundEngine& engine) {
+      engine.setListenerPosition({0, 0, 0}, {0, 0, 1}, {0, 0, 0}, {0, 1, 0});
+      engine.play3D(fixture("Snd/Beep.wav"), {x, 0, 0});
+      waitSeconds(0.35);
+    });
+  };
+  const Recording right = sideAt(3);
+  ASSERT_EQ(right.channels, 2);
+  EXPECT_GT(right.channelPeak(1), 2 * right.channelPeak(0));
+  const Recording left = sideAt(-3);
+  EXPECT_GT(left.channelPeak(0), 2 * left.channelPeak(1));
+}
+
 TEST_F(SoundOutput, VolumeIsClampedToZeroToOne) {
   auto peakWithVolume = [](float volume) {
     return record([volume](SoundEngine& engine) {
@@ -92,7 +108,7 @@ TEST_F(SoundOutput, VolumeIsClampedToZeroToOne) {
              ASSERT_NE(beep, nullptr);
              beep->setVolume(volume);
              beep->setIsPaused(false);
-             waitSeconds(0.45);
+             waitSeconds(0.35);
              beep->drop();
            })
         .peak();
