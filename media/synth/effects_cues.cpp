@@ -52,20 +52,22 @@ AudioBuffer makeMineBeeps() {
 }
 
 AudioBuffer makeMenuClick() {
-  // A detent: two quick ticks of a small metal latch.
-  const std::vector<Mode> latch = {{2350, 1.0, 0.004}, {3710, 0.6, 0.003}, {5400, 0.3, 0.002}};
-  AudioBuffer out(1, framesOf(0.09));
+  // A detent: two quick ticks of a small metal latch against a plastic body, the second softer.
+  const std::vector<Mode> latch = {{2350, 1.0, 0.008}, {3710, 0.6, 0.006}, {5400, 0.3, 0.004}};
+  const std::vector<Mode> body = {{880, 1.3, 0.022}, {1460, 0.8, 0.016}};
+  AudioBuffer out(1, framesOf(0.1));
   Noise noise(1301);
   Biquad tick;
-  tick.highpass(1500.0, 0.7);
+  tick.highpass(400.0, 0.7);
   for (size_t i = 0; i < out.frames(); ++i) {
     const double t = i / kRate;
     double v = 0.0;
-    for (const double start : {0.0, 0.028}) {
+    for (const double start : {0.0, 0.03}) {
       const double local = t - start;
       if (local < 0.0) continue;
-      const double strength = start == 0.0 ? 1.0 : 0.7;
-      v += strength * (modalSum(latch, local) + 0.8 * noise.white() * decay(local, 0.0008));
+      const double strength = start == 0.0 ? 1.0 : 0.75;
+      v += strength *
+           (modalSum(latch, local) + modalSum(body, local) + 0.8 * noise.white() * decay(local, 0.001));
     }
     out.at(i, 0) = static_cast<float>(tick.process(v));
   }

@@ -135,9 +135,9 @@ AudioBuffer makeRicochet(int variant) {
   struct Whine {
     double startHz, endHz, sweep, length, wobbleHz, wobbleDepth, overtone;
   };
-  const Whine whines[] = {{3400, 1700, 0.25, 0.6, 19, 0.012, 0.25},
-                          {2500, 850, 0.45, 0.85, 27, 0.02, 0.15},
-                          {4300, 2600, 0.18, 0.5, 41, 0.008, 0.4}};
+  const Whine whines[] = {{5200, 1500, 0.22, 0.6, 19, 0.015, 0.25},
+                          {3600, 700, 0.4, 0.85, 27, 0.025, 0.15},
+                          {6500, 2300, 0.15, 0.5, 41, 0.012, 0.4}};
   const Whine& w = whines[(variant - 1) % 3];
   AudioBuffer out(1, framesOf(w.length));
   Noise noise(600 + variant);

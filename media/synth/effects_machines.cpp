@@ -87,10 +87,10 @@ AudioBuffer makeElectricShock() {
       gate = gateNoise.random().chance(0.75) ? gateNoise.random().range(0.5, 1.0) : 0.08;
     }
     const double buzz = std::clamp(3.0 * (hum.saw(118.0) + 0.6 * hum2.saw(181.0)), -1.0, 1.0);
-    if (noise.random().chance(400.0 / kRate)) crack = noise.random().range(0.5, 1.2);
-    crack *= 0.985;
-    const double mix = 0.9 * buzzTone.process(buzz) * gate + 0.5 * hissTone.process(noise.white()) * gate +
-                       crackTone.process(noise.white() * crack) * 1.2;
+    if (noise.random().chance(90.0 / kRate)) crack = noise.random().range(0.5, 1.2);
+    crack *= 0.992;
+    const double mix = 1.4 * buzzTone.process(buzz) * gate + 0.12 * hissTone.process(noise.white()) * gate +
+                       crackTone.process(noise.white() * crack) * 0.7;
     out.at(i, 0) = static_cast<float>(softClip(1.5 * mix * life * std::min(1.0, t / 0.002)));
   }
   return out;

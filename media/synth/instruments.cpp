@@ -81,7 +81,9 @@ AudioBuffer drum(const NoteSpec& n) {
       default:
         break;
     }
-    out.at(i, 0) = static_cast<float>(v * n.velocity);
+    // Cymbals are cut at a fixed length: fade the last fifth so the cut is never heard.
+    const double fade = std::min(1.0, (length - t) / (0.2 * length));
+    out.at(i, 0) = static_cast<float>(v * n.velocity * fade);
   }
   return out;
 }

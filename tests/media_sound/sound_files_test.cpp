@@ -62,10 +62,11 @@ std::vector<double> weightedPower(const Decoded& d) {
   return power;
 }
 
-// Loudness as a listener judges a sound: the power of its loudest 400 ms (all of it if shorter).
-double loudnessDb(const Decoded& d, size_t from = 0, size_t to = 0) {
-  const std::vector<double> power = weightedPower(d);
-  if (to == 0 || to > power.size()) to = power.size();
+// Loudness as a listener judges a sound: the power of its loudest 400 ms (all of it if shorter),
+// over frames [from, to) of a weighted power curve.
+double loudnessDb(const std::vector<double>& power, size_t from, size_t to) {
+  to = std::min(to, power.size());
+  if (from >= to) return db(0.0);
   const size_t window = std::max<size_t>(1, std::min<size_t>(to - from, kRate * 4 / 10));
   double sum = 0.0, loudest = 0.0;
   for (size_t i = from; i < to; ++i) {
@@ -75,6 +76,8 @@ double loudnessDb(const Decoded& d, size_t from = 0, size_t to = 0) {
   }
   return db(loudest);
 }
+
+double loudnessDb(const Decoded& d) { return loudnessDb(weightedPower(d), 0, d.frames()); }
 
 struct Expected {
   const char* name;
@@ -139,7 +142,7 @@ TEST(SoundLevels, EffectsAreEvenlyLoud) {
   std::map<std::string, double> each;
   const double median = medianEffectLoudness(&each);
   for (const auto& [name, level] : each) {
-    EXPECT_NEAR(level, median, 4.0) << name;
+    EXPECT_NEAR(level, median, 3.0) << name;
   }
 }
 
@@ -154,7 +157,8 @@ TEST(SoundLevels, MusicAtTheGamesVolumeSitsUnderTheEffects) {
 TEST(SoundLevels, IntroThemeBuildsUp) {
   const Decoded d = decode("Failing Defense.mp3");
   ASSERT_GT(d.seconds(), 100.0);
-  EXPECT_LT(loudnessDb(d, 0, 20 * kRate), loudnessDb(d, 60 * kRate, 100 * kRate) - 6.0);
+  const std::vector<double> power = weightedPower(d);
+  EXPECT_LT(loudnessDb(power, 0, 20 * kRate), loudnessDb(power, 60 * kRate, 100 * kRate) - 6.0);
 }
 
 TEST(SoundLevels, LevelTracksChangeBetweenSections) {
@@ -162,9 +166,10 @@ TEST(SoundLevels, LevelTracksChangeBetweenSections) {
   for (const char* name : {"Cool Hard Facts.mp3", "Welcome to the Show.mp3", "Big Rock.mp3"}) {
     const Decoded d = decode(name);
     ASSERT_GT(d.seconds(), 60.0) << name;
+    const std::vector<double> power = weightedPower(d);
     std::vector<double> levels;
     for (size_t from = 0; from + 4 * kRate < d.frames(); from += 4 * kRate)
-      levels.push_back(loudnessDb(d, from, from + 4 * kRate));
+      levels.push_back(loudnessDb(power, from, from + 4 * kRate));
     std::sort(levels.begin(), levels.end());
     EXPECT_GT(levels[levels.size() * 9 / 10] - levels[levels.size() / 10], 2.0) << name;
   }
@@ -185,10 +190,11 @@ TEST(SoundLevels, MainThemeLoopsWithoutAJump) {
     EXPECT_LE(join, typical) << "channel " << c;
   }
   // No gap of encoder padding at either end: the music runs at full level right up to the join.
-  const double tail = loudnessDb(d, frames - kRate / 10, frames);
-  const double head = loudnessDb(d, 0, kRate / 10);
+  const std::vector<double> power = weightedPower(d);
+  const double tail = loudnessDb(power, frames - kRate / 10, frames);
+  const double head = loudnessDb(power, 0, kRate / 10);
   EXPECT_NEAR(tail, head, 6.0);
-  EXPECT_GT(head, loudnessDb(d) - 20.0);
+  EXPECT_GT(head, loudnessDb(power, 0, frames) - 20.0);
 }
 
 }  // namespace
