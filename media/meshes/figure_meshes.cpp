@@ -103,7 +103,7 @@ Mat3 armTo(Vec3 dir) { return aim(kDown, dir); }
 
 Mesh pilotMesh() {
   Mesh m;
-  buildRider(m, P(0, -0.22, 0.78), {1.0, kOlive, kTeal, kTeal, kBlack, false});
+  buildRider(m, P(0, -0.22, 0.78), {1.5, kOlive, kTeal, kTeal, kBlack, false});
   std::map<int, Pose> poses;
   const Pose rest = restPose();
   auto lookAround = [&](double turn, double breathe) {

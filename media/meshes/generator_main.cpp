@@ -2,9 +2,8 @@
 // With --definitions DIR it also writes the node definition files whose outlines follow the meshes.
 // Output depends on nothing but this code, so two runs give the same bytes.
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -14,9 +13,9 @@
 namespace {
 
 bool makeDirectory(const std::string& path) {
-  if (mkdir(path.c_str(), 0755) == 0) return true;
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return std::filesystem::is_directory(path, error);
 }
 
 bool writeDefinition(const DefinitionSpec& d, const std::vector<std::array<double, 2>>& outline,

@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
       node->setAnimationSpeed(0);
       node->setCurrentFrame(frame);
       node->setRotation(core::vector3df(0, 0, -angle));
+      // The flag node shows both faces of its cloth in the game; everything else keeps culling on,
+      // so a face turned the wrong way shows up as a hole.
+      if (meshFile.find("Flag.b3d") != std::string::npos)
+        node->setMaterialFlag(video::EMF_BACK_FACE_CULLING, false);
       // Keep the chase camera's angle; back off for objects larger than a tank.
       const f32 radius = mesh->getBoundingBox().getExtent().getLength() / 2;
       const f32 scale = radius > 2.2f ? radius / 2.2f : 1.0f;
@@ -100,7 +104,8 @@ int main(int argc, char** argv) {
       camera->setPosition(target + core::vector3df(0, -5 * scale, -5 * scale));
       camera->updateAbsolutePosition();
       camera->setTarget(target);
-      camera->setFOV(core::PI / 2.5f);
+      // The chase camera's direction, zoomed in (the game's view angle is PI / 2.5) so details can be judged.
+      camera->setFOV(core::PI / 6.0f);
       renderFrames(device, 3);
       if (!capture(name)) ++failures;
       node->remove();

@@ -208,7 +208,7 @@ Mesh duneMesh(unsigned seed, double length, double width, double height) {
   };
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
-      b.setSwatch((i + j) % 4 == 0 ? kOchre : kSand);
+      b.setSwatch(kSand);
       const Vec3 below = P(-length / 2 + length * (i + 0.5) / nx, -width / 2 + width * (j + 0.5) / ny, -5);
       b.face({corner(i, j), corner(i + 1, j), corner(i + 1, j + 1)}, below);
       b.face({corner(i, j), corner(i + 1, j + 1), corner(i, j + 1)}, below);
@@ -267,14 +267,14 @@ Mesh wreckMesh() {
   Mesh m;
   MeshBuilder b(m);
   // A burnt-out tank, nose down in the sand, turret knocked askew.
-  b.setPlacement(at(P(0, 0, 0), rotX(-6) * rotZ(12)));
+  b.setPlacement(at(P(0, 0, 0.13), rotX(6) * rotZ(12)));
   b.setSwatch(kGunmetalDark);
-  b.loft(rect(-0.75, -1.1, 0.75, 1.0, 0.1), rect(-0.8, -1.15, 0.8, 1.05, -0.35));
+  b.loft(rect(-0.75, -1.1, 0.75, 1.0, 0.0), rect(-0.8, -1.15, 0.8, 1.05, -0.35));
   b.setSwatch(kRust);
   b.loft(rect(-0.8, -1.15, 0.8, 1.05, -0.35), rect(-0.62, -0.95, 0.62, 0.7, -0.7));
   b.setSwatch(kBlack);
   b.box(P(-0.35, -0.6, 0.7), P(0.2, 0.1, 0.72));  // scorched deck
-  b.setPlacement(at(P(0.35, -0.2, 0), rotY(14) * rotZ(-40)));
+  b.setPlacement(at(P(0.35, -0.2, 0.13), rotY(14) * rotZ(-40)));
   b.setSwatch(kGunmetalDark);
   b.loft(ring(P(0, 0, 0.68), 0.45, 0.55, 6, 30), ring(P(0, 0, 0.95), 0.33, 0.4, 6, 30));
   b.setSwatch(kRust);

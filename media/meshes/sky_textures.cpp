@@ -27,8 +27,8 @@ double mesaHeight(double azimuth) {
   struct Mesa {
     double centre, halfWidth, height;
   };
-  static const Mesa mesas[] = {{20, 9, 3.2},  {48, 5, 4.6},  {95, 14, 2.4},  {150, 6, 3.8}, {200, 11, 2.8},
-                               {248, 4, 5.0}, {262, 8, 3.4}, {300, 12, 2.2}, {335, 7, 4.0}};
+  static const Mesa mesas[] = {{20, 9, 4.8},  {48, 5, 6.9},  {95, 14, 3.6},  {150, 6, 5.7}, {200, 11, 4.2},
+                               {248, 4, 7.5}, {262, 8, 5.1}, {300, 12, 3.3}, {335, 7, 6.0}};
   double h = 0.5 + 0.5 * std::sin(radians(azimuth) * 3) + 0.3 * std::sin(radians(azimuth) * 7 + 1);
   for (const Mesa& m : mesas) {
     const double d = angleDiff(azimuth, m.centre);

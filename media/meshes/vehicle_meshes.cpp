@@ -13,11 +13,10 @@ struct TankStyle {
 void rearFans(MeshBuilder& b, double y, double halfWidth, double height) {
   for (double side : {-1.0, 1.0}) {
     b.setSwatch(kGunmetalDark);
-    b.tube(P(side * halfWidth * 0.5, y + 0.05, height), P(side * halfWidth * 0.5, y - 0.12, height), 0.2, 0.2,
+    b.tube(P(side * halfWidth * 0.5, y + 0.2, height), P(side * halfWidth * 0.5, y + 0.02, height), 0.2, 0.2,
            8);
     b.setSwatch(kBlack);
-    b.tube(P(side * halfWidth * 0.5, y - 0.12, height), P(side * halfWidth * 0.5, y - 0.14, height), 0.14,
-           0.14, 8);
+    b.tube(P(side * halfWidth * 0.5, y + 0.02, height), P(side * halfWidth * 0.5, y, height), 0.14, 0.14, 8);
   }
 }
 
