@@ -109,7 +109,9 @@ AudioBuffer makeEjectWhoosh() {
     rush.process(noise.white());
     const double charge =
         pop.sine(45.0 + 80.0 * decay(t, 0.03)) * decay(t, 0.07) + noise.white() * decay(t, 0.006);
-    const double swell = std::min(1.0, t / 0.12) * decay(std::max(0.0, t - 0.12), 0.45);
+    // Swells as the rocket lights, fades as it climbs out of earshot.
+    const double swell =
+        std::min(1.0, t / 0.12) * decay(std::max(0.0, t - 0.12), 0.45) * std::min(1.0, (1.35 - t) / 0.4);
     const double tone = whistle.sine(centre * 0.9) * 0.12 * swell;
     out.at(i, 0) = static_cast<float>(softClip(1.1 * charge + 1.6 * rush.band * swell + tone));
   }
