@@ -38,14 +38,23 @@ class GameNode {
   void applyFriction(double friction, double dt);
   void applyImpulse(double dvx, double dvy, irr::core::vector2d<double> arm, bool resetSpin);
   void syncSceneNode();
+  /// Cosine and sine of `angle` for the outline; remembered while the angle stays the same.
+  double turnCosine() const {
+    if (angle != turnAngle) updateTurn();
+    return turnCos;
+  }
+  double turnSine() const {
+    if (angle != turnAngle) updateTurn();
+    return turnSin;
+  }
 
   std::string name;
   Vec3d position;
   Polygon shape;
   double angle = 0;  ///< degrees; 0 faces +y, 90 faces +x
   irr::scene::IAnimatedMeshSceneNode* sceneNode = nullptr;
-  Vec3d velocity;     ///< world units per time unit (2 ms)
-  double spin = 0;    ///< angle advances by spin * dt / 3 degrees a step
+  Vec3d velocity;   ///< world units per time unit (2 ms)
+  double spin = 0;  ///< angle advances by spin * dt / 3 degrees a step
   double maxSpeed = 0;
   double maxSpin = 0;
   double mass = 0;
@@ -72,4 +81,10 @@ class GameNode {
   double damage = 0;
   bool impactDamage = false;
   unsigned role = 0;  ///< 1 marks an enemy that must be destroyed to win
+
+ private:
+  void updateTurn() const;
+  mutable double turnAngle = 0;
+  mutable double turnCos = 1;
+  mutable double turnSin = 0;
 };

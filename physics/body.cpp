@@ -61,8 +61,9 @@ void GameNode::applyFriction(double friction, double dt) {
     // mass stops it dead instead of raising a negative base to a fractional power (NaN).
     double base = 1.0 - drag * friction / m;
     if (base < 0) base = 0;
-    const double factor = std::pow(base, dt);
-    velocity *= factor;
+    // pow(1, dt) and pow(base, 0) are exactly 1: skip the call on frictionless ground and in
+    // paused or zero-length sub-steps.
+    if (base != 1 && dt != 0) velocity *= std::pow(base, dt);
   }
   if (!noSpin) {
     const double slowDown = spinDrag * dt * friction / m;
@@ -90,4 +91,11 @@ void GameNode::applyImpulse(double dvx, double dvy, irr::core::vector2d<double> 
   const double armLength = std::sqrt(arm.X * arm.X + arm.Y * arm.Y);
   const double cross = dot(Vec2(dvx, dvy), normalised(perpendicular(arm))) * armLength;
   spin += -cross * 180.0 / physicsPi;
+}
+
+void GameNode::updateTurn() const {
+  const double theta = degreesToRadians(angle);
+  turnAngle = angle;
+  turnCos = std::cos(theta);
+  turnSin = std::sin(theta);
 }

@@ -5,49 +5,14 @@
 #include "objects/game_node.h"
 #include "shell/game.h"
 
-Vec2 normalised(Vec2 v) {
-  const double length = std::sqrt(v.X * v.X + v.Y * v.Y);
-  if (length == 0) return v;
-  return Vec2(v.X / length, v.Y / length);
-}
-
 Vec2 headingOf(double angleDegrees) {
   const double theta = degreesToRadians(angleDegrees);
   return Vec2(std::sin(theta), std::cos(theta));
 }
 
-Projection project(const Polygon& polygon, Vec2 axis) {
-  Projection p;
-  if (polygon.count == 0) return p;
-  p.min = p.max = dot(vertexOf(polygon, 0), axis);
-  p.minCount = p.maxCount = 1;
-  for (int i = 1; i < polygon.count; ++i) {
-    const double c = dot(vertexOf(polygon, i), axis);
-    if (std::fabs(c - p.max) <= 0.01 && p.maxCount < 2) p.maxIndices[p.maxCount++] = i;
-    if (std::fabs(c - p.min) <= 0.01 && p.minCount < 2) p.minIndices[p.minCount++] = i;
-    // A vertex further out replaces the whole end.
-    if (c > p.max) {
-      p.max = c;
-      p.maxIndices[0] = i;
-      p.maxCount = 1;
-    } else if (c < p.min) {
-      p.min = c;
-      p.minIndices[0] = i;
-      p.minCount = 1;
-    }
-  }
-  return p;
-}
-
-double separation(const Projection& a, const Projection& b) {
-  if (b.min > a.min) return b.min - a.max;
-  return a.min - b.max;
-}
-
 Polygon worldPolygon(const GameNode& body) {
-  const double theta = degreesToRadians(body.angle);
-  const double c = std::cos(theta);
-  const double s = std::sin(theta);
+  const double c = body.turnCosine();
+  const double s = body.turnSine();
   Polygon world;
   world.count = body.shape.count;
   world.radius = body.shape.radius;
@@ -58,11 +23,6 @@ Polygon worldPolygon(const GameNode& body) {
     world.vy[i] = c * vy - s * vx + body.position.Y;
   }
   return world;
-}
-
-Vec2 edgeOf(const Polygon& polygon, int i) {
-  const int next = (i < polygon.count - 1) ? i + 1 : 0;
-  return vertexOf(polygon, next) - vertexOf(polygon, i);
 }
 
 Vec2 pointVelocity(const GameNode& body, Vec2 point) {

@@ -34,6 +34,33 @@ ContactPoint edgeContact(Vec2 p0, Vec2 p1, Vec2 q0, Vec2 q1, Vec2 moverCentre, V
 
 Vec2 centreOf(const GameNode& body) { return Vec2(body.position.X, body.position.Y); }
 
+void extentAlong(const Polygon& polygon, Vec2 axis, double& min, double& max) {
+  min = max = polygon.vx[0] * axis.X + polygon.vy[0] * axis.Y;
+  for (int i = 1; i < polygon.count; ++i) {
+    const double c = polygon.vx[i] * axis.X + polygon.vy[i] * axis.Y;
+    if (c > max)
+      max = c;
+    else if (c < min)
+      min = c;
+  }
+}
+
+// Whether any edge normal of `first`, then of `second`, shows a gap between the two. The
+// full test below stops at the first gap it finds and then does nothing, so finding one on
+// any of its own axes, in any order, settles the same answer sooner.
+bool gapOnEdgesOf(const Polygon& first, const Polygon& second, const Polygon& a, const Polygon& b) {
+  for (const Polygon* owner : {&first, &second}) {
+    for (int k = 0; k < owner->count; ++k) {
+      const Vec2 axis = normalised(perpendicular(edgeOf(*owner, k)));
+      Projection pa, pb;
+      extentAlong(a, axis, pa.min, pa.max);
+      extentAlong(b, axis, pb.min, pb.max);
+      if (separation(pa, pb) > 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // Separating axes: every edge normal of both outlines is tried; one with a gap means no
@@ -45,6 +72,9 @@ void Game::resolveContact(GameNode* mover, GameNode* other, double dt) {
   const Polygon b = worldPolygon(*other);
   // A body without an outline has nothing to touch with.
   if (a.count == 0 || b.count == 0) return;
+  // Most pairs in reach do not touch (every body near a long wall is in the wall's reach);
+  // the bigger body's faces show their gap soonest.
+  if (b.radius > a.radius ? gapOnEdgesOf(b, a, a, b) : gapOnEdgesOf(a, b, a, b)) return;
 
   double bestDepth = 10000000.0;
   int bestIndex = -1;

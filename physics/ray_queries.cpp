@@ -22,7 +22,13 @@ bool within(double value, double a, double b) {
 double Game::rayDistance(Vec2 origin, Vec2 direction, double maxLength, const GameNode* body) const {
   const Vec2 centre(body->position.X, body->position.Y);
   const double radius = body->shape.radius;
-  if (maxLength * maxLength < (centre - origin).getLengthSQ() - radius * radius) return -1;
+  // The bounding circle is out of reach only when even its nearest point is. (Comparing with
+  // the tangent length instead, as this test once did, missed bodies right in front of a short
+  // ray: bullets went a sub-step deep into crates.)
+  if ((centre - origin).getLength() - radius > maxLength) return -1;
+  // A ray without a direction crosses nothing (a bullet that did not move in a paused or
+  // zero-length sub-step used to "hit" whatever its vertical line met).
+  if (direction.X == 0 && direction.Y == 0) return -1;
   const Vec2 d = normalised(direction);
   const Vec2 n = perpendicular(d);
   if (std::fabs(dot(centre, n) - dot(origin, n)) > radius) return -1;

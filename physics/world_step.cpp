@@ -31,22 +31,6 @@ void postStepList(Game& world, NodeList& list, double dt) {
   for (int i = 0; i < list.count; ++i) list.nodes[i]->postStep(dt, world.groundFriction, world.gravity);
 }
 
-void resolveAgainstInactive(Game& world, double dt) {
-  NodeList& active = world.activeNodes;
-  NodeList& inactive = world.inactiveNodes;
-  for (int i = 0; i < active.count; ++i) {
-    GameNode* a = active.nodes[i];
-    if (a->fixed && a->noSpin) continue;
-    for (int k = 0; k < inactive.count; ++k) {
-      GameNode* s = inactive.nodes[k];
-      const double dx = a->position.X - s->position.X;
-      const double dy = a->position.Y - s->position.Y;
-      if (speedOf(*a) * dt + a->shape.radius + s->shape.radius >= std::sqrt(dx * dx + dy * dy))
-        world.resolveContact(a, s, dt);
-    }
-  }
-}
-
 void pushWithFields(Game& world, NodeList& bodies, double dt) {
   NodeList& fields = world.forceNodes;
   for (int i = 0; i < bodies.count; ++i) {
@@ -59,36 +43,6 @@ void pushWithFields(Game& world, NodeList& bodies, double dt) {
       if (speedOf(*a) * dt + a->shape.radius + f->fieldRadius >= std::sqrt(dx * dx + dy * dy) &&
           f->owner != a)
         world.fieldPush(a, f, dt);
-    }
-  }
-}
-
-// The obvious double loop over the active list, kept as the reference for the fast pass.
-void resolveActivePairsPlain(Game& world, double dt) {
-  NodeList& list = world.activeNodes;
-  const int n = list.count;
-  for (int i = 0; i < n - 1; ++i) {
-    GameNode* a = list.nodes[i];
-    if (!a->solid) continue;
-    for (int j = i + 1; j < n; ++j) {
-      GameNode* b = list.nodes[j];
-      if (!b->solid) continue;
-      if (a->fixed && a->noSpin && b->fixed && b->noSpin) continue;
-      const double speedA = speedOf(*a);
-      const double speedB = speedOf(*b);
-      const double reach = speedA * dt + a->shape.radius + b->shape.radius + speedB * dt;
-      const double dx = a->position.X - b->position.X;
-      const double dy = a->position.Y - b->position.Y;
-      if (reach * reach < dx * dx + dy * dy) continue;
-      if (a->owner == b || b->owner == a) continue;
-      if (b->fixed)
-        world.resolveContact(a, b, dt);
-      else if (a->fixed)
-        world.resolveContact(b, a, dt);
-      else if (speedA * a->mass < speedB * b->mass)
-        world.resolveContact(a, b, dt);
-      else
-        world.resolveContact(b, a, dt);
     }
   }
 }
@@ -107,11 +61,6 @@ void removeDeadFrom(Game& world, NodeList& list, bool countEnemies) {
 
 }  // namespace
 
-void resolveActivePairs(Game& world, double dt, PairPass pairPass) {
-  (void)pairPass;
-  resolveActivePairsPlain(world, dt);
-}
-
 void runSubStep(Game& world, double dt, PairPass pairPass) {
   integrateList(world.activeNodes, dt);
   integrateList(world.effectNodes, dt);
@@ -119,7 +68,7 @@ void runSubStep(Game& world, double dt, PairPass pairPass) {
   integrateSwept(world.sweptNodes, dt);
   world.controlStep(dt);
   resolveActivePairs(world, dt, pairPass);
-  resolveAgainstInactive(world, dt);
+  resolveAgainstObstacles(world, dt);
   pushWithFields(world, world.activeNodes, dt);
   pushWithFields(world, world.inactiveNodes, dt);
   for (int i = 0; i < world.sweptNodes.count; ++i)

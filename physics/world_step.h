@@ -11,3 +11,5 @@ enum class PairPass { fast, plain };
 void runSubStep(Game& world, double dt, PairPass pairPass = PairPass::fast);
 /// Every overlapping pair of solid active bodies, lower index first, each resolved as found.
 void resolveActivePairs(Game& world, double dt, PairPass pairPass);
+/// Every active body against every obstacle in its reach, in list order.
+void resolveAgainstObstacles(Game& world, double dt);

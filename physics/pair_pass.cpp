@@ -1,0 +1,308 @@
+// The pass over pairs of active bodies. Pairs are taken lower index first, then higher index,
+// and each is resolved the moment it is found, so an early contact can move a body into or out
+// of reach of a later one. Two implementations keep exactly that order: the plain double loop,
+// and a fast one that finds the next pair in reach through a grid over a flat copy of the
+// bodies' positions, speeds and radii.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "objects/game_node.h"
+#include "physics/world_step.h"
+#include "shell/game.h"
+
+namespace {
+
+double speedOf(const GameNode& body) {
+  const Vec3d& v = body.velocity;
+  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+}
+
+// The yielding body goes first: anything against a fixed body yields; otherwise the one with
+// less momentum does.
+void resolvePair(Game& world, GameNode* a, GameNode* b, double speedA, double speedB, double dt) {
+  if (b->fixed)
+    world.resolveContact(a, b, dt);
+  else if (a->fixed)
+    world.resolveContact(b, a, dt);
+  else if (speedA * a->mass < speedB * b->mass)
+    world.resolveContact(a, b, dt);
+  else
+    world.resolveContact(b, a, dt);
+}
+
+void plainPass(Game& world, double dt) {
+  NodeList& list = world.activeNodes;
+  const int n = list.count;
+  for (int i = 0; i < n - 1; ++i) {
+    GameNode* a = list.nodes[i];
+    if (!a->solid) continue;
+    for (int j = i + 1; j < n; ++j) {
+      GameNode* b = list.nodes[j];
+      if (!b->solid) continue;
+      if (a->fixed && a->noSpin && b->fixed && b->noSpin) continue;
+      const double speedA = speedOf(*a);
+      const double speedB = speedOf(*b);
+      const double reach = speedA * dt + a->shape.radius + b->shape.radius + speedB * dt;
+      const double dx = a->position.X - b->position.X;
+      const double dy = a->position.Y - b->position.Y;
+      if (reach * reach < dx * dx + dy * dy) continue;
+      if (a->owner == b || b->owner == a) continue;
+      resolvePair(world, a, b, speedA, speedB, dt);
+    }
+  }
+}
+
+// The fast pass. The solid bodies are sorted into grid cells at least twice as wide as any
+// of their reaches, so a body's partners lie in the 3 x 3 cells around it; each row of three
+// cells is one stretch of flat arrays. Bodies that fit no cell (big, fast, not finite, or
+// moved out of their cell by a contact during the pass) sit on a short "extra" list that
+// every body checks directly. The reach test itself is the plain loop's, on the same numbers
+// in the same order, so both passes agree exactly.
+//
+// After each resolved contact the two bodies of the pair are read again. Contact callbacks
+// change the two bodies of their contact; one that moved a third active body in the middle of
+// the pass would be seen from that body's own next contact or the next sub-step.
+class PairGrid {
+ public:
+  PairGrid(Game& world, double dt) : world(world), dt(dt), n(world.activeNodes.count) {}
+
+  void run() {
+    if (n < 2) return;
+    readAll();
+    build();
+    std::vector<int> partners;
+    for (int i = 0; i < n - 1; ++i) {
+      if (!solid[i]) continue;
+      gather(i, i, partners);
+      for (size_t k = 0; k < partners.size(); ++k) {
+        const int j = partners[k];
+        GameNode* a = world.activeNodes.nodes[i];
+        GameNode* b = world.activeNodes.nodes[j];
+        if (a->owner == b || b->owner == a) continue;
+        resolvePair(world, a, b, speed[i], speed[j], dt);
+        refresh(j);
+        if (refresh(i)) {
+          // Body i moved: the rest of its row is looked for again from where it is now.
+          if (!solid[i]) break;
+          gather(i, j, partners);
+          k = static_cast<size_t>(-1);
+        }
+      }
+    }
+  }
+
+ private:
+  static constexpr int none = -1;
+  // A body's reach stays under half a cell by this much, so rounding cannot carry a partner
+  // past the next cell.
+  static constexpr double fitMargin = 0.99;
+
+  // Reads body k; true when anything the pass looks at changed.
+  bool read(int k) {
+    const GameNode* node = world.activeNodes.nodes[k];
+    const double newX = node->position.X, newY = node->position.Y;
+    const double newSpeed = speedOf(*node), newRadius = node->shape.radius;
+    const char newSolid = node->solid, newLocked = node->fixed && node->noSpin;
+    const bool same = sameBits(x[k], newX) && sameBits(y[k], newY) && sameBits(speed[k], newSpeed) &&
+                      sameBits(radius[k], newRadius) && solid[k] == newSolid && locked[k] == newLocked;
+    x[k] = newX;
+    y[k] = newY;
+    speed[k] = newSpeed;
+    radius[k] = newRadius;
+    solid[k] = newSolid;
+    locked[k] = newLocked;
+    return !same;
+  }
+  static bool sameBits(double a, double b) { return a == b || (a != a && b != b); }
+
+  void readAll() {
+    x.assign(n, 0);
+    y.assign(n, 0);
+    speed.assign(n, 0);
+    radius.assign(n, 0);
+    solid.assign(n, 0);
+    locked.assign(n, 0);
+    for (int k = 0; k < n; ++k) read(k);
+  }
+
+  double extentOf(int k) const { return speed[k] * dt + radius[k]; }
+  bool finiteBody(int k) const {
+    return std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(extentOf(k));
+  }
+  // The cell of body k, or none when it fits no cell.
+  int cellFor(int k) const {
+    if (!finiteBody(k) || extentOf(k) > cellSize * 0.5 * fitMargin) return none;
+    const double u = (x[k] - originX) * perCell;
+    const double v = (y[k] - originY) * perCell;
+    if (!(u >= 0 && u < columns && v >= 0 && v < rows)) return none;
+    return static_cast<int>(v) * columns + static_cast<int>(u);
+  }
+
+  void build() {
+    // Cells twice the largest reach, unless a few bodies are far bigger than the rest: those
+    // go on the extra list instead of making every cell huge.
+    double sum = 0, largest = 0;
+    int counted = 0;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int k = 0; k < n; ++k) {
+      if (!solid[k] || !finiteBody(k)) continue;
+      const double e = extentOf(k);
+      sum += e;
+      largest = std::max(largest, e);
+      if (counted == 0 || x[k] < minX) minX = x[k];
+      if (counted == 0 || x[k] > maxX) maxX = x[k];
+      if (counted == 0 || y[k] < minY) minY = y[k];
+      if (counted == 0 || y[k] > maxY) maxY = y[k];
+      ++counted;
+    }
+    const double mean = counted > 0 ? sum / counted : 0;
+    const double reach = largest <= 4 * mean ? largest : 2 * mean;
+    cellSize = std::max(reach * 2 / fitMargin, 1e-9);
+    originX = minX;
+    originY = minY;
+    // At most about four cells a body: a wide, sparse world gets bigger cells.
+    const double cellLimit = 4.0 * n + 16;
+    for (;;) {
+      const double spanX = (maxX - minX) / cellSize + 1, spanY = (maxY - minY) / cellSize + 1;
+      if (spanX * spanY <= cellLimit) {
+        columns = static_cast<int>(spanX);
+        rows = static_cast<int>(spanY);
+        perCell = 1 / cellSize;
+        break;
+      }
+      cellSize *= 1.5;
+    }
+    fill();
+  }
+
+  // Counting sort of the fitting bodies by cell into the flat arrays.
+  void fill() {
+    const int cells = columns * rows;
+    cellStart.assign(cells + 1, 0);
+    cellOf.assign(n, none);
+    slotOf.assign(n, none);
+    onExtra.assign(n, 0);
+    extra.clear();
+    for (int k = 0; k < n; ++k) {
+      if (!solid[k]) continue;
+      cellOf[k] = cellFor(k);
+      if (cellOf[k] == none)
+        addExtra(k);
+      else
+        ++cellStart[cellOf[k] + 1];
+    }
+    for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
+    const int slots = cellStart[cells];
+    slotX.resize(slots);
+    slotY.resize(slots);
+    slotSpeed.resize(slots);
+    slotRadius.resize(slots);
+    slotLocked.resize(slots);
+    slotBody.resize(slots);
+    std::vector<int> cursor(cellStart.begin(), cellStart.end() - 1);
+    for (int k = 0; k < n; ++k) {
+      if (cellOf[k] == none) continue;
+      const int slot = cursor[cellOf[k]]++;
+      slotOf[k] = slot;
+      writeSlot(slot, k);
+    }
+  }
+
+  void writeSlot(int slot, int k) {
+    slotX[slot] = x[k];
+    slotY[slot] = y[k];
+    slotSpeed[slot] = speed[k];
+    slotRadius[slot] = radius[k];
+    slotLocked[slot] = locked[k];
+    slotBody[slot] = k;
+  }
+
+  void addExtra(int k) {
+    if (onExtra[k]) return;
+    onExtra[k] = 1;
+    extra.push_back(k);
+  }
+
+  // Reads body k again after a contact and keeps the grid true to it; true when it changed.
+  bool refresh(int k) {
+    if (!read(k)) return false;
+    if (slotOf[k] != none) {
+      if (solid[k] && cellFor(k) == cellOf[k]) {
+        writeSlot(slotOf[k], k);
+        return true;
+      }
+      slotBody[slotOf[k]] = none;  // the slot stays behind, empty
+      slotOf[k] = none;
+      cellOf[k] = none;
+    }
+    if (solid[k]) addExtra(k);
+    // Many movers make the extra list slow; sort everything again.
+    if (extra.size() > 64 + static_cast<size_t>(n) / 8) fill();
+    return true;
+  }
+
+  bool inReach(int i, int j) const {
+    if (locked[i] && locked[j]) return false;
+    const double reach = speed[i] * dt + radius[i] + radius[j] + speed[j] * dt;
+    const double dx = x[i] - x[j];
+    const double dy = y[i] - y[j];
+    return !(reach * reach < dx * dx + dy * dy);
+  }
+
+  // Every body above `after` in reach of body i, lowest index first.
+  void gather(int i, int after, std::vector<int>& partners) const {
+    partners.clear();
+    if (slotOf[i] == none) {
+      for (int j = after + 1; j < n; ++j)
+        if (solid[j] && inReach(i, j)) partners.push_back(j);
+      return;
+    }
+    const int column = cellOf[i] % columns;
+    const int row = cellOf[i] / columns;
+    const int left = std::max(column - 1, 0), right = std::min(column + 1, columns - 1);
+    const double xi = x[i], yi = y[i], leadI = speed[i] * dt + radius[i];
+    const char lockedI = locked[i];
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
+      const int end = cellStart[r * columns + right + 1];
+      for (int slot = cellStart[r * columns + left]; slot < end; ++slot) {
+        const int j = slotBody[slot];
+        if (j <= after) continue;
+        if (lockedI && slotLocked[slot]) continue;
+        const double reach = leadI + slotRadius[slot] + slotSpeed[slot] * dt;
+        const double dx = xi - slotX[slot];
+        const double dy = yi - slotY[slot];
+        if (!(reach * reach < dx * dx + dy * dy)) partners.push_back(j);
+      }
+    }
+    for (int j : extra)
+      if (j > after && solid[j] && inReach(i, j)) partners.push_back(j);
+    std::sort(partners.begin(), partners.end());
+  }
+
+  Game& world;
+  const double dt;
+  const int n;
+  std::vector<double> x, y, speed, radius;
+  std::vector<char> solid, locked;
+  double cellSize = 1;
+  double perCell = 1;
+  double originX = 0, originY = 0;
+  int columns = 1, rows = 1;
+  std::vector<int> cellStart, cellOf, slotOf, extra;
+  std::vector<char> onExtra;
+  std::vector<double> slotX, slotY, slotSpeed, slotRadius;
+  std::vector<char> slotLocked;
+  std::vector<int> slotBody;
+};
+
+}  // namespace
+
+void resolveActivePairs(Game& world, double dt, PairPass pairPass) {
+  if (pairPass == PairPass::plain) {
+    plainPass(world, dt);
+    return;
+  }
+  PairGrid grid(world, dt);
+  grid.run();
+}

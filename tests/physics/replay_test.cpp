@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+#include "objects/node_factory.h"
+#include "persistence/node_definition.h"
+#include "physics/world_step.h"
+#include "tests/physics/test_bodies.h"
+
+namespace {
+
+/// A force body that circles the arena, pushing what it crosses.
+class Sweeper : public GameNode {
+ public:
+  Sweeper(double x, double y, double heading) {
+    position = Vec3d(x, y, 0);
+    angle = heading;
+    velocity = Vec3d(std::sin(heading), std::cos(heading), 0) * 0.01;
+    shape.addVertex(0, 0);
+    maxSpeed = -1;
+    maxSpin = -1;
+    noSpin = true;
+    fieldRadial = x > 0;
+    fieldStrength = 0.0004;
+    fieldRadius = 1.5;
+    fieldLift = -0.0005;
+  }
+  int stepUpdate(double) override {
+    if (std::fabs(position.X) > 9 || std::fabs(position.Y) > 9) {
+      velocity.X = -velocity.X;
+      velocity.Y = -velocity.Y;
+    }
+    return 0;
+  }
+};
+
+class Shot : public BulletNode {
+ public:
+  Shot(Vec3d at, Vec3d v) {
+    position = at;
+    velocity = v;
+    shape.addVertex(0, 0);
+    maxSpeed = -1;
+    maxSpin = -1;
+    damage = 2;
+  }
+  int onHit(GameNode*, irr::core::vector2d<double>) override {
+    dead = true;
+    return 0;
+  }
+};
+
+NodeDefinition boxDefinition(const char* type, double w, double h, double mass) {
+  NodeDefinition d;
+  d.typeName = type;
+  d.mass = mass;
+  d.bounce = 0.6;
+  d.grip = 0.4;
+  d.drag = 1;
+  d.spinDrag = 0.5;
+  d.shape.addVertex(-w / 2, -h / 2);
+  d.shape.addVertex(w / 2, -h / 2);
+  d.shape.addVertex(w / 2, h / 2);
+  d.shape.addVertex(-w / 2, h / 2);
+  return d;
+}
+
+// A walled yard of crates, doors, pillars, a passive ghost and wandering force fields, built the
+// way levels build them. `awkward` adds bodies that only the pair pass's corner cases see: a huge
+// one, a fast one, one without a number for a position, and pairs of fixed, locked bodies.
+void buildYard(unsigned seed, bool awkward) {
+  std::mt19937 rng(seed);
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  game.clearLevel();
+  const NodeDefinition wallX = boxDefinition("Obstacle", 22, 1, 1),
+                       wallY = boxDefinition("Obstacle", 1, 22, 1);
+  buildNode("wall", wallX, Vec3d(0, 10.5, 0), 0, nullptr);
+  buildNode("wall", wallX, Vec3d(0, -10.5, 0), 0, nullptr);
+  buildNode("wall", wallY, Vec3d(10.5, 0, 0), 0, nullptr);
+  buildNode("wall", wallY, Vec3d(-10.5, 0, 0), 0, nullptr);
+  buildNode("pillar", boxDefinition("Obstacle", 1.5, 1.5, 1), Vec3d(3, 3, 0), 30, nullptr);
+  for (int i = 0; i < 60; ++i) {
+    const double w = uniform(0.4, 1.4), h = uniform(0.4, 1.4);
+    buildNode("crate", boxDefinition("Crate", w, h, uniform(0.5, 3)),
+              Vec3d(uniform(-9, 9), uniform(-9, 9), 0), uniform(0, 360), nullptr);
+    GameNode* crate = game.activeNodes.nodes[game.activeNodes.count - 1];
+    crate->velocity = Vec3d(uniform(-0.01, 0.01), uniform(-0.01, 0.01), 0);
+    crate->spin = uniform(-1, 1);
+  }
+  for (int i = 0; i < 4; ++i)
+    buildNode("door", boxDefinition("Door", 2.5, 0.3, 5), Vec3d(uniform(-8, 8), uniform(-8, 8), 0),
+              uniform(0, 180), nullptr);
+  ProbeBody* ghost = new ProbeBody(Vec3d(-4, -4, 0), boxOutline(2, 2));
+  ghost->passive = 1;
+  ghost->damage = 0.1;
+  game.activeNodes.add(ghost);
+  for (int i = 0; i < 3; ++i)
+    game.forceNodes.add(new Sweeper(uniform(-8, 8), uniform(-8, 8), uniform(0, 6.28)));
+  if (awkward) {
+    ProbeBody* huge = new ProbeBody(Vec3d(0, 0, 0), boxOutline(6, 0.5));
+    huge->mass = 50;
+    game.activeNodes.add(huge);
+    ProbeBody* fast = new ProbeBody(Vec3d(-8, 0, 0), boxOutline(0.5, 0.5));
+    fast->velocity = Vec3d(0.3, 0.05, 0);
+    game.activeNodes.add(fast);
+    ProbeBody* lost = new ProbeBody(Vec3d(std::nan(""), 0, 0));
+    lost->noSpin = true;
+    lost->fixed = true;
+    game.activeNodes.add(lost);
+    for (int i = 0; i < 2; ++i) {
+      ProbeBody* post = new ProbeBody(Vec3d(5 + i * 0.5, -5, 0));
+      post->fixed = post->noSpin = true;
+      game.activeNodes.add(post);
+    }
+    game.activeNodes.nodes[11]->owner = game.activeNodes.nodes[12];  // a shot and its shooter
+  }
+}
+
+void fire(std::mt19937& rng) {
+  std::uniform_real_distribution<double> u(-1, 1);
+  game.sweptNodes.add(new Shot(Vec3d(u(rng) * 9, -9.5, 0), Vec3d(u(rng) * 0.1, 0.4, 0)));
+}
+
+uint64_t hashWorld() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](double value) {
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  };
+  const NodeList* lists[] = {&game.activeNodes, &game.inactiveNodes, &game.forceNodes, &game.sweptNodes};
+  for (const NodeList* list : lists) {
+    mix(list->count);
+    for (int i = 0; i < list->count; ++i) {
+      const GameNode* n = list->nodes[i];
+      for (double v : {n->position.X, n->position.Y, n->position.Z, n->velocity.X, n->velocity.Y,
+                       n->velocity.Z, n->angle, n->spin, n->health})
+        mix(v);
+    }
+  }
+  return h;
+}
+
+class Replay : public WorldTest {};
+
+// Any change in what the step does to bodies changes this number. When a change is meant,
+// check the game still plays right, then put the new hash here.
+TEST_F(Replay, FixedYardEndsInTheRecordedState) {
+  buildYard(2024, false);
+  std::mt19937 rng(99);
+  const int frameLengths[] = {16, 17, 33, 9, 10, 16, 250, 16};
+  for (int frame = 0; frame < 3000; ++frame) {
+    game.frameMillis = frameLengths[frame % 8];
+    if (frame % 25 == 0) fire(rng);
+    game.stepWorld();
+  }
+  EXPECT_EQ(game.activeNodes.count, 65);
+  EXPECT_EQ(hashWorld(), 0xf6557fabf1fce013ull) << std::hex << hashWorld();
+}
+
+TEST_F(Replay, FastPairPassResolvesTheSamePairsInTheSameOrderAsThePlainLoop) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    uint64_t hashes[2];
+    const PairPass passes[] = {PairPass::plain, PairPass::fast};
+    for (int k = 0; k < 2; ++k) {
+      buildYard(seed, true);
+      std::mt19937 rng(seed);
+      for (int step = 0; step < 1500; ++step) {
+        if (step % 20 == 0) fire(rng);
+        runSubStep(game, step % 7 == 0 ? 0.0 : 5.0, passes[k]);
+      }
+      hashes[k] = hashWorld();
+    }
+    EXPECT_EQ(hashes[0], hashes[1]) << "seed " << seed;
+  }
+}
+
+}  // namespace
