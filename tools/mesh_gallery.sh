@@ -53,6 +53,18 @@ mesh General_collapse_14 NdeMsh/General.b3d 2dnImg/Palette.jpg 14 0
 mesh General_collapse_40 NdeMsh/General.b3d 2dnImg/Palette.jpg 40 0
 mesh General_collapse_90 NdeMsh/General.b3d 2dnImg/Palette.jpg 90 0
 mesh General_dead_299 NdeMsh/General.b3d 2dnImg/Palette.jpg 299 0
+also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 0
+mesh Tank_with_pilot NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 0
+also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 215
+mesh Tank_pilot_cheer NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 0
+also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 0
+mesh Pig_with_pilot NdeMsh/PigTank.b3d 2dnImg/UVmap_PigTank.jpg 0 0
+also NdeMsh/General.b3d 2dnImg/Palette.jpg 0
+mesh Boss_with_general NdeMsh/EnemyBossTank.b3d 2dnImg/Palette.jpg 0 0
+also NdeMsh/General.b3d 2dnImg/Palette.jpg 299
+mesh Boss_general_dead NdeMsh/EnemyBossTank.b3d 2dnImg/Palette.jpg 0 0
+also NdeMsh/Flag.b3d 2dnImg/EnemyFlag.jpg 30
+mesh Flagpole_with_flag NdeMsh/Flagpole.b3d 2dnImg/Palette.jpg 0 0
 VIEWS
 # The sky from the ground: four horizon views, the corners between them, and up.
 for az in 0 45 90 135 180 225 270 315; do echo "sky sky_az$az $az 5" >>"$script"; done

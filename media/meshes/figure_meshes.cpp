@@ -84,6 +84,8 @@ void buildRider(Mesh& mesh, Vec3 hatch, const FigureLook& look) {
         head + Vec3{0.1 * s, 0.12 * s, -0.12 * s});  // goggles or glasses
   for (int side = 0; side < 2; ++side) {
     const int upper = side ? kUpperArmR : kUpperArmL, fore = side ? kForeArmR : kForeArmL;
+    // Arms swing overhead: a normal tilted up in the rest pose would face down there and go dark.
+    b.setNormalLift(0);
     b.setBone(upper);
     b.setSwatch(look.jacket);
     b.tube(origin(upper), origin(upper) + Vec3{0, 0, 0.22 * s}, 0.06 * s, 0.055 * s, 6);
@@ -208,25 +210,26 @@ Mesh generalMesh() {
   sway.rot[kChest] = rotX(25) * rotY(20);
   sway.lift = {0, 0, 0.05};
   poses[75] = sway;
+  // Slumped over the turret roof in front of the hatch, arms sprawled across it.
   Pose slumped = restPose();
-  const Mat3 bend = rotX(100);
+  const Mat3 bend = rotX(82);
   slumped.rot[kChest] = bend;
   slumped.rot[kHead] = rotX(20) * rotZ(25);
   // Arms dangle straight down in the world, whatever the chest does.
-  slumped.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.15, 0.2, 1});
-  slumped.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.15, 0.2, 1});
-  slumped.lift = {0, 0.05, 0.25};
+  slumped.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.7, 0.6, 0.2});
+  slumped.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.7, 0.6, 0.2});
+  slumped.lift = {0, 0.05, -0.12};
   poses[120] = slumped;
   Pose settled = slumped;
-  settled.lift = {0, 0.07, 0.28};
-  settled.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.1, 0.1, 1});
-  settled.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.1, 0.1, 1});
+  settled.lift = {0, 0.07, -0.1};
+  settled.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.8, 0.5, 0.15});
+  settled.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.75, 0.55, 0.15});
   poses[160] = settled;
   poses[298] = settled;
   // Lying dead 298-300: a last small settle.
   Pose still = settled;
   still.rot[kHead] = rotX(25) * rotZ(28);
-  still.lift = {0, 0.07, 0.3};
+  still.lift = {0, 0.07, -0.09};
   poses[300] = still;
   poses[301] = still;
   writeKeys(m, poses);

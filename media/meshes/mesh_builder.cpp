@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kNormalLift = 0.5;
-}
-
 void MeshBuilder::setSwatch(int cell) {
   uvMap = nullptr;
   swatchU = ((cell % kAtlasCells) + 0.5) / kAtlasCells;
@@ -54,7 +50,7 @@ void MeshBuilder::face(const std::vector<Vec3>& points, Vec3 inside) {
   // The game lights its world with one point light high overhead and no ambient light, so a face
   // turned away from it would go black. Tilting the shading normal up keeps such faces readable
   // while the facets still differ in brightness.
-  const Vec3 shading = normalized(normalized(place.direction(n)) + Vec3{0, 0, -kNormalLift});
+  const Vec3 shading = normalized(normalized(place.direction(n)) + Vec3{0, 0, -normalLift});
   emit(world, shading, local);
 }
 

@@ -55,6 +55,8 @@ class MeshBuilder {
   void setSwatch(int cell);
   /// Texture coordinates from a function of the local position instead of a swatch.
   void setUvMap(UvMap map) { uvMap = std::move(map); }
+  /// How far shading normals of the following faces tilt up (see face()); limbs that swing round use 0.
+  void setNormalLift(double lift) { normalLift = lift; }
   /// Bone of the following vertices (-1 for the root).
   void setBone(int bone) { currentBone = bone; }
 
@@ -81,6 +83,7 @@ class MeshBuilder {
   UvMap uvMap;
   double swatchU = 0.125, swatchV = 0.125;
   int currentBone = -1;
+  double normalLift = 0.5;
 };
 
 /// Regular polygon outline in the plane z = `z` (x, y radii), starting at `phaseDegrees` from +y.

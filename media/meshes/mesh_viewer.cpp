@@ -3,6 +3,7 @@
 //
 // Usage: dustrunner_mesh_viewer SCRIPT OUTDIR, run in the game folder. SCRIPT lines:
 //   mesh LABEL MESHFILE TEXTUREFILE FRAME ANGLE   a mesh at a heading, with the camera 5 behind and 5 up
+//   also MESHFILE TEXTUREFILE FRAME               a rider shown with the next mesh (pilot on its tank)
 //   sky LABEL AZIMUTH ELEVATION                   the sky box from the origin (azimuth 0 = +y, 90 = +x)
 
 #include <irrlicht.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace irr;
 
@@ -72,10 +74,33 @@ int main(int argc, char** argv) {
 
   int index = 0, failures = 0;
   std::string line;
+  std::vector<scene::IAnimatedMeshSceneNode*> riders;
   while (std::getline(script, line)) {
     std::istringstream in(line);
     std::string kind, label;
-    in >> kind >> label;
+    in >> kind;
+    if (kind == "also") {
+      std::string meshFile, textureFile;
+      float frame = 0;
+      in >> meshFile >> textureFile >> frame;
+      scene::IAnimatedMeshSceneNode* rider =
+          scene->addAnimatedMeshSceneNode(scene->getMesh(meshFile.c_str()));
+      if (!rider) {
+        std::fprintf(stderr, "cannot load %s\n", meshFile.c_str());
+        ++failures;
+        continue;
+      }
+      rider->setMaterialTexture(0, driver->getTexture(textureFile.c_str()));
+      rider->setAnimationSpeed(0);
+      rider->setCurrentFrame(frame);
+      if (meshFile.find("Flag.b3d") != std::string::npos) {
+        rider->setMaterialFlag(video::EMF_BACK_FACE_CULLING, false);
+        rider->setPosition(core::vector3df(0, 0, -5.3f));
+      }
+      riders.push_back(rider);
+      continue;
+    }
+    in >> label;
     char name[256];
     std::snprintf(name, sizeof name, "%s/%03d_%s.png", argv[2], index++, label.c_str());
     if (kind == "mesh") {
@@ -93,6 +118,7 @@ int main(int argc, char** argv) {
       node->setAnimationSpeed(0);
       node->setCurrentFrame(frame);
       node->setRotation(core::vector3df(0, 0, -angle));
+      for (scene::IAnimatedMeshSceneNode* rider : riders) rider->setRotation(node->getRotation());
       // The flag node shows both faces of its cloth in the game; everything else keeps culling on,
       // so a face turned the wrong way shows up as a hole.
       if (meshFile.find("Flag.b3d") != std::string::npos)
@@ -100,7 +126,8 @@ int main(int argc, char** argv) {
       // Keep the chase camera's angle; back off for objects larger than a tank.
       const f32 radius = mesh->getBoundingBox().getExtent().getLength() / 2;
       const f32 scale = radius > 2.2f ? radius / 2.2f : 1.0f;
-      const core::vector3df target(0, 0, -0.6f * scale);
+      node->updateAbsolutePosition();
+      const core::vector3df target = node->getTransformedBoundingBox().getCenter();
       camera->setPosition(target + core::vector3df(0, -5 * scale, -5 * scale));
       camera->updateAbsolutePosition();
       camera->setTarget(target);
@@ -109,6 +136,8 @@ int main(int argc, char** argv) {
       renderFrames(device, 3);
       if (!capture(name)) ++failures;
       node->remove();
+      for (scene::IAnimatedMeshSceneNode* rider : riders) rider->remove();
+      riders.clear();
     } else if (kind == "sky") {
       float azimuth = 0, elevation = 0;
       in >> azimuth >> elevation;

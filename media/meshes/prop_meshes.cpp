@@ -208,10 +208,16 @@ Mesh duneMesh(unsigned seed, double length, double width, double height) {
   };
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
-      b.setSwatch(kSand);
       const Vec3 below = P(-length / 2 + length * (i + 0.5) / nx, -width / 2 + width * (j + 0.5) / ny, -5);
-      b.face({corner(i, j), corner(i + 1, j), corner(i + 1, j + 1)}, below);
-      b.face({corner(i, j), corner(i + 1, j + 1), corner(i, j + 1)}, below);
+      // The light saturates on sunlit slopes, so the lee side carries a darker sand of its own.
+      for (const auto& tri : {std::array<Vec3, 3>{corner(i, j), corner(i + 1, j), corner(i + 1, j + 1)},
+                              std::array<Vec3, 3>{corner(i, j), corner(i + 1, j + 1), corner(i, j + 1)}}) {
+        Vec3 n = cross(tri[1] - tri[0], tri[2] - tri[0]);
+        if (n.z > 0) n = n * -1;  // face up
+        const double slopeY = std::fabs(n.z) > 1e-9 ? n.y / -n.z : 0.0;
+        b.setSwatch(slopeY > 0.25 ? kOchre : kSand);
+        b.face({tri[0], tri[1], tri[2]}, below);
+      }
     }
   return m;
 }

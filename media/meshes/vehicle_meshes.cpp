@@ -70,7 +70,7 @@ void hoverTank(MeshBuilder& b, const TankStyle& s) {
 Mesh playerHoverTankMesh() {
   Mesh m;
   MeshBuilder b(m);
-  hoverTank(b, {2.0, 1.4, kSand, kOlive, kTeal, kGunmetalDark, false});
+  hoverTank(b, {2.0, 1.4, kOlive, kOliveDark, kTeal, kGunmetalDark, false});
   return m;
 }
 
