@@ -53,6 +53,12 @@ mesh General_collapse_14 NdeMsh/General.b3d 2dnImg/Palette.jpg 14 0
 mesh General_collapse_40 NdeMsh/General.b3d 2dnImg/Palette.jpg 40 0
 mesh General_collapse_90 NdeMsh/General.b3d 2dnImg/Palette.jpg 90 0
 mesh General_dead_299 NdeMsh/General.b3d 2dnImg/Palette.jpg 299 0
+mesh Dozer_front NdeMsh/EnemyDozer.b3d 2dnImg/Palette.jpg 0 180
+mesh Blower_front NdeMsh/Blower.b3d 2dnImg/Palette.jpg 0 180
+mesh EnemyTank_front NdeMsh/EnemyHoverTank.b3d 2dnImg/Palette.jpg 0 150
+mesh MGTurret_front NdeMsh/EnemyMGTurret.b3d 2dnImg/Palette.jpg 0 200
+mesh Bunker_front NdeMsh/Bunker.b3d 2dnImg/Palette.jpg 0 180
+mesh Pig_front NdeMsh/PigTank.b3d 2dnImg/UVmap_PigTank.jpg 0 150
 also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 0
 mesh Tank_with_pilot NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 0
 also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 215
@@ -85,5 +91,12 @@ montage_sheet() {
 }
 montage_sheet "$out/meshes_sheet.png" $(ls "$shots"/*.png | grep -v '_sky_')
 montage_sheet "$out/sky_sheet.png" $(ls "$shots"/*_sky_*.png)
+# The effect and surface textures as they are stored.
+tex_args=()
+for f in "$game"/2dnImg/DRN_*.jpg "$game"/2dnImg/{Palette,UVmap_PigTank,burnt,GdFlag,EnemyFlag}.jpg; do
+  tex_args+=(-label "$(basename "$f" .jpg)" "$f")
+done
+montage "${tex_args[@]}" -tile 6x -geometry 128x128+4+4 -background '#202020' -fill white "$out/textures_sheet.png"
 echo "$out/meshes_sheet.png"
+echo "$out/textures_sheet.png"
 echo "$out/sky_sheet.png"

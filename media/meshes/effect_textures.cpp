@@ -60,12 +60,12 @@ Image blastWave() {
   });
 }
 
-Image dust(unsigned seed, double lumpiness) {
+Image dust(unsigned seed, double lumpiness, Rgb colour = hex(0x9C8360)) {
   return radial(128, [=](double x, double y) {
     const double r = std::sqrt(x * x + y * y);
     const double n = fractalNoise(x * 2.5 + seed, y * 2.5 - seed, seed, 4);
     const double body = smooth(0.95, 0.25, r + (n - 0.5) * lumpiness);
-    return hex(0x9C8360) * (body * (0.55 + 0.45 * n));
+    return colour * (body * (0.55 + 0.45 * n));
   });
 }
 
@@ -147,7 +147,7 @@ Image effectTexture(const std::string& name) {
   if (name == "DRN_Dust3.jpg") return dust(29, 1.1);
   if (name == "DRN_Shine.jpg") return shine();
   if (name == "DRN_Flare1.jpg") return glow(hex(0xFFE8B0), 9);
-  if (name == "DRN_Puff.jpg") return dust(41, 0.35);
+  if (name == "DRN_Puff.jpg") return dust(41, 0.35, hex(0xB4B0A8));  // grey-white smoke
   if (name == "DRN_RedGlow.jpg") return glow(hex(0xFF2A18), 5);
   struct Spark {
     const char* prefix;

@@ -40,9 +40,10 @@ Image flagTexture(bool player) {
       } else {
         // A ringed star: the enemy's mark.
         const double a = std::atan2(dv, du);
-        const double star = 0.2 * (0.55 + 0.45 * std::cos(5 * a));
+        const double t = std::fmod(5 * (a + kPi / 2) / (2 * kPi) + 10.0, 1.0);  // a tip points up
+        const double star = 0.08 + 0.13 * (1 - 2 * std::fabs(t - 0.5)) * (1 - 2 * std::fabs(t - 0.5));
         if (r < 0.3 && r > 0.26) c = band;
-        if (r < star + 0.04) c = mark;
+        if (r < star) c = mark;
       }
       image.at(x, y) = c;
     }
