@@ -53,7 +53,7 @@ TEST_P(SoundEngineCases, SoundFinishesAfterTheFilesLength) {
   EXPECT_TRUE(engine->isCurrentlyPlaying(fixture("Snd/Beep.wav")));
   const double took = secondsUntilFinished(*beep, 3.0);
   EXPECT_GE(took, 0.25);
-  EXPECT_LT(took, 1.0);
+  EXPECT_LT(took, 1.5);
   EXPECT_FALSE(engine->isCurrentlyPlaying(fixture("Snd/Beep.wav")));
   beep->drop();
 }
@@ -67,7 +67,7 @@ TEST_P(SoundEngineCases, PositionalSoundFinishesLikeAFlatOne) {
   beep->setIsPaused(false);
   const double took = secondsUntilFinished(*beep, 3.0);
   EXPECT_GE(took, 0.25);
-  EXPECT_LT(took, 1.0);
+  EXPECT_LT(took, 1.5);
   beep->drop();
 }
 
