@@ -151,7 +151,9 @@ double contactsCounted() { return contacts; }
 
 void buildTypicalLevel() {
   prepareWorld();
-  game.gravity = 0.00005;
+  // A level of the flat desert: ground friction as the game starts with, no pull along the
+  // ground (with one, every loose body would slide into a heap against one wall).
+  game.gravity = 0;
   game.groundFriction = 0.002;
   game.frameMillis = 16;
   std::srand(7);

@@ -18,5 +18,5 @@ void buildArena(const std::vector<SceneBox>& boxes, bool countContacts);
 /// Pairs resolved since the arena was built, when it was built with `countContacts`.
 double contactsCounted();
 /// Clears the world and builds a typical level: 150 mixed bodies (crates, doors, obstacles,
-/// scenery) with 20 force fields sweeping across them.
+/// scenery) with 20 force fields sweeping across them, on level ground without gravity.
 void buildTypicalLevel();

@@ -45,20 +45,32 @@ void extentAlong(const Polygon& polygon, Vec2 axis, double& min, double& max) {
   }
 }
 
-// Whether any edge normal of `first`, then of `second`, shows a gap between the two. The
-// full test below stops at the first gap it finds and then does nothing, so finding one on
-// any of its own axes, in any order, settles the same answer sooner.
-bool gapOnEdgesOf(const Polygon& first, const Polygon& second, const Polygon& a, const Polygon& b) {
-  for (const Polygon* owner : {&first, &second}) {
-    for (int k = 0; k < owner->count; ++k) {
-      const Vec2 axis = normalised(perpendicular(edgeOf(*owner, k)));
+// The separating-axis test's numbers for one axis: the axis and the gap along it.
+struct AxisGap {
+  Vec2 axis;
+  double gap;
+};
+
+// Fills the axes of A's edges then B's edges with their gaps, in that order, as the test
+// defines them, but looks at the bigger body's edges first and stops at the first real gap:
+// the test does nothing once any of its axes shows one, whichever it is. False on a gap.
+bool measureAxes(const Polygon& a, const Polygon& b, AxisGap* gaps) {
+  const bool bFirst = b.radius > a.radius;
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool onA = (pass == 0) != bFirst;
+    const Polygon& owner = onA ? a : b;
+    const int offset = onA ? 0 : a.count;
+    for (int k = 0; k < owner.count; ++k) {
+      const Vec2 axis = normalised(perpendicular(edgeOf(owner, k)));
       Projection pa, pb;
       extentAlong(a, axis, pa.min, pa.max);
       extentAlong(b, axis, pb.min, pb.max);
-      if (separation(pa, pb) > 0) return true;
+      const double gap = separation(pa, pb);
+      if (gap > 0) return false;
+      gaps[offset + k] = {axis, gap};
     }
   }
-  return false;
+  return true;
 }
 
 }  // namespace
@@ -72,30 +84,24 @@ void Game::resolveContact(GameNode* mover, GameNode* other, double dt) {
   const Polygon b = worldPolygon(*other);
   // A body without an outline has nothing to touch with.
   if (a.count == 0 || b.count == 0) return;
-  // Most pairs in reach do not touch (every body near a long wall is in the wall's reach);
-  // the bigger body's faces show their gap soonest.
-  if (b.radius > a.radius ? gapOnEdgesOf(b, a, a, b) : gapOnEdgesOf(a, b, a, b)) return;
+  // Most pairs in reach do not touch (every body near a long wall is in the wall's reach).
+  AxisGap gaps[2 * Polygon::maxVertices];
+  if (!measureAxes(a, b, gaps)) return;
 
+  // The axis of least overlap; ties keep the earlier axis.
   double bestDepth = 10000000.0;
   int bestIndex = -1;
-  Vec2 bestAxis;
-  Projection bestA, bestB;
   const int edges = a.count + b.count;
   for (int k = 0; k < edges; ++k) {
-    const Vec2 edge = k < a.count ? edgeOf(a, k) : edgeOf(b, k - a.count);
-    const Vec2 axis = normalised(perpendicular(edge));
-    const Projection pa = project(a, axis);
-    const Projection pb = project(b, axis);
-    const double s = separation(pa, pb);
-    if (s > 0) return;
-    if (std::fabs(s) < bestDepth) {
-      bestDepth = std::fabs(s);
+    if (std::fabs(gaps[k].gap) < bestDepth) {
+      bestDepth = std::fabs(gaps[k].gap);
       bestIndex = k;
-      bestAxis = axis;
-      bestA = pa;
-      bestB = pb;
     }
   }
+  if (bestIndex < 0) return;
+  const Vec2 bestAxis = gaps[bestIndex].axis;
+  const Projection bestA = project(a, bestAxis);
+  const Projection bestB = project(b, bestAxis);
   if (bestIndex < 0) return;
 
   Vec2 correction = bestAxis * bestDepth;

@@ -5,6 +5,7 @@
 // bodies' positions, speeds and radii.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "objects/game_node.h"
@@ -117,13 +118,31 @@ class PairGrid {
   static bool sameBits(double a, double b) { return a == b || (a != a && b != b); }
 
   void readAll() {
-    x.assign(n, 0);
-    y.assign(n, 0);
-    speed.assign(n, 0);
-    radius.assign(n, 0);
-    solid.assign(n, 0);
-    locked.assign(n, 0);
-    for (int k = 0; k < n; ++k) read(k);
+    // Scratch arrays for this pass; every entry is written before it is read.
+    x.reset(new double[n]);
+    y.reset(new double[n]);
+    speed.reset(new double[n]);
+    radius.reset(new double[n]);
+    solid.reset(new char[n]);
+    locked.reset(new char[n]);
+    slotX.reset(new double[n]);
+    slotY.reset(new double[n]);
+    slotSpeed.reset(new double[n]);
+    slotRadius.reset(new double[n]);
+    slotLocked.reset(new char[n]);
+    slotBody.reset(new int[n]);
+    cellOf.reset(new int[n]);
+    slotOf.reset(new int[n]);
+    onExtra.reset(new char[n]);
+    for (int k = 0; k < n; ++k) {
+      const GameNode* node = world.activeNodes.nodes[k];
+      x[k] = node->position.X;
+      y[k] = node->position.Y;
+      speed[k] = speedOf(*node);
+      radius[k] = node->shape.radius;
+      solid[k] = node->solid;
+      locked[k] = node->fixed && node->noSpin;
+    }
   }
 
   double extentOf(int k) const { return speed[k] * dt + radius[k]; }
@@ -140,29 +159,31 @@ class PairGrid {
   }
 
   void build() {
-    // Cells twice the largest reach, unless a few bodies are far bigger than the rest: those
-    // go on the extra list instead of making every cell huge.
-    double sum = 0, largest = 0;
-    int counted = 0;
+    // Cells twice the reach of the typical body. The few bodies reaching more than twice as
+    // far as nine in ten of the others (doors among crates, a fast shot) go on the extra list
+    // instead of making every cell big.
+    extents.clear();
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int k = 0; k < n; ++k) {
       if (!solid[k] || !finiteBody(k)) continue;
-      const double e = extentOf(k);
-      sum += e;
-      largest = std::max(largest, e);
-      if (counted == 0 || x[k] < minX) minX = x[k];
-      if (counted == 0 || x[k] > maxX) maxX = x[k];
-      if (counted == 0 || y[k] < minY) minY = y[k];
-      if (counted == 0 || y[k] > maxY) maxY = y[k];
-      ++counted;
+      if (extents.empty() || x[k] < minX) minX = x[k];
+      if (extents.empty() || x[k] > maxX) maxX = x[k];
+      if (extents.empty() || y[k] < minY) minY = y[k];
+      if (extents.empty() || y[k] > maxY) maxY = y[k];
+      extents.push_back(extentOf(k));
     }
-    const double mean = counted > 0 ? sum / counted : 0;
-    const double reach = largest <= 4 * mean ? largest : 2 * mean;
+    double reach = 0;
+    if (!extents.empty()) {
+      std::nth_element(extents.begin(), extents.begin() + extents.size() * 9 / 10, extents.end());
+      const double typical = extents[extents.size() * 9 / 10];
+      for (double e : extents)
+        if (e <= 2 * typical) reach = std::max(reach, e);
+    }
     cellSize = std::max(reach * 2 / fitMargin, 1e-9);
     originX = minX;
     originY = minY;
-    // At most about four cells a body: a wide, sparse world gets bigger cells.
-    const double cellLimit = 4.0 * n + 16;
+    // At most about two cells a body: a wide, sparse world gets bigger cells.
+    const double cellLimit = 2.0 * n + 16;
     for (;;) {
       const double spanX = (maxX - minX) / cellSize + 1, spanY = (maxY - minY) / cellSize + 1;
       if (spanX * spanY <= cellLimit) {
@@ -180,11 +201,11 @@ class PairGrid {
   void fill() {
     const int cells = columns * rows;
     cellStart.assign(cells + 1, 0);
-    cellOf.assign(n, none);
-    slotOf.assign(n, none);
-    onExtra.assign(n, 0);
     extra.clear();
     for (int k = 0; k < n; ++k) {
+      cellOf[k] = none;
+      slotOf[k] = none;
+      onExtra[k] = 0;
       if (!solid[k]) continue;
       cellOf[k] = cellFor(k);
       if (cellOf[k] == none)
@@ -193,14 +214,7 @@ class PairGrid {
         ++cellStart[cellOf[k] + 1];
     }
     for (int c = 0; c < cells; ++c) cellStart[c + 1] += cellStart[c];
-    const int slots = cellStart[cells];
-    slotX.resize(slots);
-    slotY.resize(slots);
-    slotSpeed.resize(slots);
-    slotRadius.resize(slots);
-    slotLocked.resize(slots);
-    slotBody.resize(slots);
-    std::vector<int> cursor(cellStart.begin(), cellStart.end() - 1);
+    cursor.assign(cellStart.begin(), cellStart.end() - 1);
     for (int k = 0; k < n; ++k) {
       if (cellOf[k] == none) continue;
       const int slot = cursor[cellOf[k]]++;
@@ -277,23 +291,26 @@ class PairGrid {
     }
     for (int j : extra)
       if (j > after && solid[j] && inReach(i, j)) partners.push_back(j);
-    std::sort(partners.begin(), partners.end());
+    if (partners.size() > 1) std::sort(partners.begin(), partners.end());
   }
 
   Game& world;
   const double dt;
   const int n;
-  std::vector<double> x, y, speed, radius;
-  std::vector<char> solid, locked;
+  std::unique_ptr<double[]> x, y, speed, radius;
+  std::unique_ptr<char[]> solid, locked;
   double cellSize = 1;
   double perCell = 1;
   double originX = 0, originY = 0;
   int columns = 1, rows = 1;
-  std::vector<int> cellStart, cellOf, slotOf, extra;
-  std::vector<char> onExtra;
-  std::vector<double> slotX, slotY, slotSpeed, slotRadius;
-  std::vector<char> slotLocked;
-  std::vector<int> slotBody;
+  std::vector<double> extents;
+  std::vector<int> cellStart, cursor, extra;
+  std::unique_ptr<int[]> cellOf, slotOf;
+  std::unique_ptr<char[]> onExtra;
+  // The grid bodies sorted by cell, in flat arrays.
+  std::unique_ptr<double[]> slotX, slotY, slotSpeed, slotRadius;
+  std::unique_ptr<char[]> slotLocked;
+  std::unique_ptr<int[]> slotBody;
 };
 
 }  // namespace

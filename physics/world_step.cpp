@@ -36,13 +36,16 @@ void pushWithFields(Game& world, NodeList& bodies, double dt) {
   for (int i = 0; i < bodies.count; ++i) {
     GameNode* a = bodies.nodes[i];
     if (a->passive != 0) continue;
+    // Read again after each push, which changes the body's speed.
+    double lead = speedOf(*a) * dt + a->shape.radius;
     for (int k = 0; k < fields.count; ++k) {
       GameNode* f = fields.nodes[k];
       const double dx = a->position.X - f->position.X;
       const double dy = a->position.Y - f->position.Y;
-      if (speedOf(*a) * dt + a->shape.radius + f->fieldRadius >= std::sqrt(dx * dx + dy * dy) &&
-          f->owner != a)
+      if (lead + f->fieldRadius >= std::sqrt(dx * dx + dy * dy) && f->owner != a) {
         world.fieldPush(a, f, dt);
+        lead = speedOf(*a) * dt + a->shape.radius;
+      }
     }
   }
 }
