@@ -1,5 +1,7 @@
 #include "shell/event_receiver.h"
 
+#include <cstring>
+
 using namespace irr;
 
 IrrEventReceiver::IrrEventReceiver() {
@@ -9,7 +11,10 @@ IrrEventReceiver::IrrEventReceiver() {
 bool IrrEventReceiver::OnEvent(const SEvent& event) {
   switch (event.EventType) {
     case EET_KEY_INPUT_EVENT: {
-      const int code = event.KeyInput.Key;
+      // Read the raw code: a key code past the engine's table is not a valid enumerator.
+      int code = 0;
+      static_assert(sizeof code == sizeof event.KeyInput.Key, "key code is an int");
+      std::memcpy(&code, &event.KeyInput.Key, sizeof code);
       if (code >= 0 && code < keyCount) keys[code] = event.KeyInput.PressedDown;
       break;
     }

@@ -58,6 +58,8 @@ class Game {
   /// Number of nodes of the list whose role equals the value.
   int countRole(const NodeList& list, unsigned value) const;
   void playEnding();
+  /// The level editor's outlines, drawn inside the frame while `editorDraw` is set.
+  void drawEditorOverlay();
 
   // --- Persistence (persistence/) ---
   /// Clears the world and builds the level "LvlDat/<name>.kgl"; 1 when it cannot be opened.
@@ -164,6 +166,12 @@ class Game {
   bool forceWindowActive = false;
 
  private:
+  /// Space, Return or Escape: the keys that cut the story screens short.
+  bool skipKeyHeld() const;
+  void updateMusic();
+  void followCamera(const GameNode& node, double elapsed);
+  void orbitCamera(const GameNode& node, double elapsed);
+  void placeCamera(const irr::core::vector3d<double>& target);
   void startUp(bool headless, irr::core::dimension2d<irr::u32> headlessSize);
   bool createDevice(irr::SIrrlichtCreationParameters params);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "shell/event_receiver.h"
 
 using namespace irr;
@@ -9,7 +11,8 @@ namespace {
 SEvent keyEvent(int code, bool down) {
   SEvent event{};
   event.EventType = EET_KEY_INPUT_EVENT;
-  event.KeyInput.Key = static_cast<EKEY_CODE>(code);
+  // Codes past the engine's table are not valid enumerators: write the raw bytes.
+  std::memcpy(&event.KeyInput.Key, &code, sizeof code);
   event.KeyInput.PressedDown = down;
   return event;
 }
