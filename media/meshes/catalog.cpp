@@ -74,6 +74,10 @@ std::vector<std::array<double, 2>> circle(double r, int sides) {
   return points;
 }
 
+std::vector<std::array<double, 2>> rectangle(double hw, double hl) {
+  return {{-hw, -hl}, {hw, -hl}, {hw, hl}, {-hw, hl}};
+}
+
 std::vector<std::array<double, 2>> hull(double hw, double hl) {
   return {{-hw, -hl}, {hw, -hl}, {hw, hl * 0.72}, {hw * 0.62, hl}, {-hw * 0.62, hl}, {-hw, hl * 0.72}};
 }
@@ -114,7 +118,7 @@ std::vector<DefinitionSpec> definitionCatalog() {
       {"Palm", "Obstacle", "Palm.b3d", palette, 5, 5.0, 0.4, 0.5, 1, 0.5, circle(0.25, 6)},
       {"Wreck", "Obstacle", "Wreck.b3d", palette, 20, 5.0, 0.3, 0.5, 1, 0.5, {}},
       {"Fence", "Obstacle", "Fence.b3d", palette, 10, 5.0, 0.4, 0.5, 1, 0.5, {}},
-      {"Tent", "Obstacle", "Tent.b3d", palette, 0, 5.0, 0.3, 0.5, 1, 0.5, {}},
+      {"Tent", "Obstacle", "Tent.b3d", palette, 0, 5.0, 0.3, 0.5, 1, 0.5, rectangle(1.3, 1.75)},
       {"Plane", "Plane", "Plane.b3d", palette, 30, 1.0, 0.3, 0.5, 1, 0.5, {}},
       {"Mine", "Mine", "Mine.b3d", palette, 30, 0.3, 0.3, 0.5, 1, 0.5, {}},
       {"SpikeTrap", "SpikeTrap", "SpikeTrap.b3d", palette, 40, 5.0, 0.3, 0.5, 1, 0.5, {}},
@@ -125,38 +129,8 @@ std::vector<DefinitionSpec> definitionCatalog() {
       {"Character", "Character", "Character.b3d", palette, 10, 0.6, 0.5, 0.5, 1, 0.5, {}},
       {"Flagpole", "Flagpole", "Flagpole.b3d", palette, 30, 5.0, 0.3, 0.5, 1, 0.5, {}},
       {"shell", "Projectile", "Shell.b3d", palette, 40, 0.2, 0.3, 0.5, 0.5, 0.5, {}},
-      {"flag",
-       "Flag",
-       "Flag.b3d",
-       "EnemyFlag.jpg",
-       0,
-       0.1,
-       0.3,
-       0.5,
-       1,
-       0.5,
-       {{-0.1, -0.1}, {0.1, -0.1}, {0.1, 0.1}, {-0.1, 0.1}}},
-      {"pilot",
-       "Pilot",
-       "Pilot.b3d",
-       palette,
-       10,
-       0.1,
-       0.3,
-       0.5,
-       1,
-       0.5,
-       {{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}}},
-      {"general",
-       "BigBad",
-       "General.b3d",
-       palette,
-       10,
-       0.1,
-       0.3,
-       0.5,
-       1,
-       0.5,
-       {{-0.3, -0.3}, {0.3, -0.3}, {0.3, 0.3}, {-0.3, 0.3}}},
+      {"flag", "Flag", "Flag.b3d", "EnemyFlag.jpg", 0, 0.1, 0.3, 0.5, 1, 0.5, rectangle(0.1, 0.1)},
+      {"pilot", "Pilot", "Pilot.b3d", palette, 10, 0.1, 0.3, 0.5, 1, 0.5, rectangle(0.2, 0.2)},
+      {"general", "BigBad", "General.b3d", palette, 10, 0.1, 0.3, 0.5, 1, 0.5, rectangle(0.3, 0.3)},
   };
 }
