@@ -49,9 +49,9 @@ mesh Pilot_cheer_215 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 215 0
 mesh Pilot_cheer_223 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 223 0
 mesh Pilot_victory_300 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 300 0
 mesh Pilot_fidgetB_375 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 375 0
-mesh General_collapse_14 NdeMsh/General.b3d 2dnImg/Palette.jpg 14 0
-mesh General_collapse_40 NdeMsh/General.b3d 2dnImg/Palette.jpg 40 0
-mesh General_collapse_90 NdeMsh/General.b3d 2dnImg/Palette.jpg 90 0
+mesh General_collapse_30 NdeMsh/General.b3d 2dnImg/Palette.jpg 30 0
+mesh General_collapse_80 NdeMsh/General.b3d 2dnImg/Palette.jpg 80 0
+mesh General_collapse_170 NdeMsh/General.b3d 2dnImg/Palette.jpg 170 0
 mesh General_dead_299 NdeMsh/General.b3d 2dnImg/Palette.jpg 299 0
 mesh Dozer_front NdeMsh/EnemyDozer.b3d 2dnImg/Palette.jpg 0 180
 mesh Blower_front NdeMsh/Blower.b3d 2dnImg/Palette.jpg 0 180

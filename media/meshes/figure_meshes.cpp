@@ -197,7 +197,7 @@ Mesh generalMesh() {
   jolt.rot[kHead] = rotX(-30);
   jolt.rot[kUpperArmL] = armTo({-1, 0.2, -0.3});
   jolt.rot[kUpperArmR] = armTo({1, 0.2, -0.3});
-  poses[14] = jolt;
+  poses[30] = jolt;
   Pose clutch = restPose();
   clutch.rot[kChest] = rotX(15);
   clutch.rot[kHead] = rotX(30);
@@ -205,11 +205,11 @@ Mesh generalMesh() {
   clutch.rot[kUpperArmR] = armTo({0.2, 0.8, 0.6});
   clutch.rot[kForeArmL] = rotZ(-70) * rotX(-60);
   clutch.rot[kForeArmR] = rotZ(70) * rotX(-60);
-  poses[40] = clutch;
+  poses[80] = clutch;
   Pose sway = clutch;
   sway.rot[kChest] = rotX(25) * rotY(20);
   sway.lift = {0, 0, 0.05};
-  poses[75] = sway;
+  poses[140] = sway;
   // Slumped over the turret roof in front of the hatch, arms sprawled across it.
   Pose slumped = restPose();
   const Mat3 bend = rotX(82);
@@ -219,12 +219,12 @@ Mesh generalMesh() {
   slumped.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.7, 0.6, 0.2});
   slumped.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.7, 0.6, 0.2});
   slumped.lift = {0, 0.05, -0.12};
-  poses[120] = slumped;
+  poses[210] = slumped;
   Pose settled = slumped;
   settled.lift = {0, 0.07, -0.1};
   settled.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.8, 0.5, 0.15});
   settled.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.75, 0.55, 0.15});
-  poses[160] = settled;
+  poses[250] = settled;
   poses[298] = settled;
   // Lying dead 298-300: a last small settle.
   Pose still = settled;

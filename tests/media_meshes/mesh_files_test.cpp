@@ -175,7 +175,7 @@ TEST(MeshFiles, PilotClipsStartAndEndInTheRestPoseAndTheFlagLoopsSeamlessly) {
 TEST(MeshFiles, TheGeneralSlumpsAndStaysDown) {
   scene::IAnimatedMesh* general = loadMesh("General.b3d");
   const f32 standing = topHeight(verticesAt(general, 0));
-  EXPECT_LT(topHeight(verticesAt(general, 200)), standing - 0.4f);
+  EXPECT_LT(topHeight(verticesAt(general, 260)), standing - 0.4f);
   EXPECT_LT(topHeight(verticesAt(general, 299)), standing - 0.4f);
 }
 
