@@ -46,7 +46,10 @@ void writeObjects(std::ostringstream& out, const NodeList& list) {
 
 }  // namespace
 
-int Game::loadLevel(const std::string& name) {
+int Game::loadLevel(const std::string& requested) {
+  // Callers pass `nextLevel` or `currentLevel`, and clearing the level empties `nextLevel`:
+  // keep a copy of the name before it goes.
+  const std::string name = requested;
   clearLevel();
   std::ifstream file(levelPath(name));
   if (!file) return 1;

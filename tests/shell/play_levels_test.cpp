@@ -42,8 +42,11 @@ class PlayLevels : public testing::Test {
     game.cameraRig.camera->addAnimator(animator);
     animator->drop();
   }
-  /// Puts a stand-in tank (and an enemy, to hold the level in play) into a freshly loaded level.
+  /// Puts a stand-in tank (and an enemy, to hold the level in play) into a freshly loaded
+  /// level. The script runs at the end of the first frame, whose step already found no tank
+  /// and called the level lost: as if the tank had been there from the start, play on.
   void populate(bool withEnemy) {
+    game.mode = 0;
     FakeTank* tank = new FakeTank;
     game.activeNodes.add(tank);
     game.controlled = tank;
