@@ -20,14 +20,16 @@ double speedOf(const GameNode& body) {
   return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
 }
 
-/// An obstacle's faces as the contact test sees them, and where the obstacle was then.
+/// An obstacle's faces as the contact test sees them, and where the obstacle was then. Each
+/// face keeps the obstacle's extent along its normal, widened for rounding.
 struct ObstacleFaces {
   Vec3d position;
   double angle = 0;
   int count = 0;
-  Vec2 axes[Polygon::maxVertices];
-  double min[Polygon::maxVertices];
-  double max[Polygon::maxVertices];
+  double axisX[Polygon::maxVertices];
+  double axisY[Polygon::maxVertices];
+  double low[Polygon::maxVertices];
+  double high[Polygon::maxVertices];
 
   void read(const GameNode& body) {
     position = body.position;
@@ -35,27 +37,38 @@ struct ObstacleFaces {
     const Polygon world = worldPolygon(body);
     count = world.count;
     for (int k = 0; k < count; ++k) {
-      axes[k] = normalised(perpendicular(edgeOf(world, k)));
-      const Projection p = project(world, axes[k]);
-      min[k] = p.min;
-      max[k] = p.max;
+      const Vec2 axis = normalised(perpendicular(edgeOf(world, k)));
+      const Projection p = project(world, axis);
+      const double slack = 1e-9 * (1 + std::fabs(p.min) + std::fabs(p.max));
+      axisX[k] = axis.X;
+      axisY[k] = axis.Y;
+      low[k] = p.min - slack;
+      high[k] = p.max + slack;
     }
   }
   bool stillDescribes(const GameNode& body) const {
     return body.position == position && body.angle == angle && body.shape.count == count;
   }
-  /// True only when a face shows a gap wider than any rounding could close.
-  bool clearlyApart(const GameNode& mover) const {
-    const Vec2 centre(mover.position.X, mover.position.Y);
-    const double r = mover.shape.radius;
+  /// True only when the mover's bounding circle (widened by `reach`, which covers rounding)
+  /// lies wholly off one face: then the contact test finds a gap on that face.
+  bool clearlyApart(double x, double y, double reach) const {
     for (int k = 0; k < count; ++k) {
-      const double c = dot(centre, axes[k]);
-      const double slack = 1e-9 * (1 + std::fabs(c) + r + std::fabs(min[k]) + std::fabs(max[k]));
-      if (c - r - max[k] > slack || min[k] - (c + r) > slack) return true;
+      const double c = x * axisX[k] + y * axisY[k];
+      if (c - reach > high[k] || c + reach < low[k]) return true;
     }
     return false;
   }
 };
+
+// The mover's bounding radius widened by the rounding of its position and outline; infinite
+// (nothing is clearly apart) for a mover whose outline or numbers cannot be trusted.
+double roundingSafeReach(const GameNode& mover) {
+  const double r = mover.shape.radius;
+  if (mover.shape.count == 0 || !std::isfinite(r) || !std::isfinite(mover.position.X) ||
+      !std::isfinite(mover.position.Y))
+    return INFINITY;
+  return r + 1e-9 * (1 + std::fabs(mover.position.X) + std::fabs(mover.position.Y) + r);
+}
 
 }  // namespace
 
@@ -68,19 +81,18 @@ void resolveAgainstObstacles(Game& world, double dt) {
   for (int i = 0; i < active.count; ++i) {
     GameNode* a = active.nodes[i];
     if (a->fixed && a->noSpin) continue;
-    // Only a mover with an outline and a finite radius lies within its bounding circle.
-    bool bounded = a->shape.count > 0 && std::isfinite(a->shape.radius);
+    double safeReach = roundingSafeReach(*a);
     // The mover's lead is read again after every contact, which may have changed it.
     double lead = speedOf(*a) * dt + a->shape.radius;
     for (int k = 0; k < inactive.count; ++k) {
-      if (bounded && faces[k].clearlyApart(*a)) continue;
+      if (faces[k].clearlyApart(a->position.X, a->position.Y, safeReach)) continue;
       GameNode* s = inactive.nodes[k];
       const double dx = a->position.X - s->position.X;
       const double dy = a->position.Y - s->position.Y;
       if (!(lead + s->shape.radius >= std::sqrt(dx * dx + dy * dy))) continue;
       world.resolveContact(a, s, dt);
       lead = speedOf(*a) * dt + a->shape.radius;
-      bounded = a->shape.count > 0 && std::isfinite(a->shape.radius);
+      safeReach = roundingSafeReach(*a);
       // Contact callbacks change the two bodies of their contact; the obstacle's faces are
       // read again if it was moved or turned.
       if (!faces[k].stillDescribes(*s)) faces[k].read(*s);

@@ -155,7 +155,7 @@ class PairGrid {
     const double u = (x[k] - originX) * perCell;
     const double v = (y[k] - originY) * perCell;
     if (!(u >= 0 && u < columns && v >= 0 && v < rows)) return none;
-    return static_cast<int>(v) * columns + static_cast<int>(u);
+    return (static_cast<int>(v) + 1) * stride + static_cast<int>(u) + 1;
   }
 
   void build() {
@@ -199,7 +199,8 @@ class PairGrid {
 
   // Counting sort of the fitting bodies by cell into the flat arrays.
   void fill() {
-    const int cells = columns * rows;
+    stride = columns + 2;
+    const int cells = stride * (rows + 2);
     cellStart.assign(cells + 1, 0);
     extra.clear();
     for (int k = 0; k < n; ++k) {
@@ -272,14 +273,12 @@ class PairGrid {
         if (solid[j] && inReach(i, j)) partners.push_back(j);
       return;
     }
-    const int column = cellOf[i] % columns;
-    const int row = cellOf[i] / columns;
-    const int left = std::max(column - 1, 0), right = std::min(column + 1, columns - 1);
     const double xi = x[i], yi = y[i], leadI = speed[i] * dt + radius[i];
     const char lockedI = locked[i];
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
-      const int end = cellStart[r * columns + right + 1];
-      for (int slot = cellStart[r * columns + left]; slot < end; ++slot) {
+    // The border of empty cells around the grid spares the edge tests.
+    for (int rowStart = cellOf[i] - stride - 1; rowStart <= cellOf[i] + stride - 1; rowStart += stride) {
+      const int end = cellStart[rowStart + 3];
+      for (int slot = cellStart[rowStart]; slot < end; ++slot) {
         const int j = slotBody[slot];
         if (j <= after) continue;
         if (lockedI && slotLocked[slot]) continue;
@@ -303,6 +302,7 @@ class PairGrid {
   double perCell = 1;
   double originX = 0, originY = 0;
   int columns = 1, rows = 1;
+  int stride = 3;  ///< cells in a row, the border included
   std::vector<double> extents;
   std::vector<int> cellStart, cursor, extra;
   std::unique_ptr<int[]> cellOf, slotOf;
