@@ -63,9 +63,12 @@ harness_prepare_game() {
   if [ $# -ge 1 ]; then printf '%s' "$1" >"$SCRATCH/game/Config.txt"; fi
 }
 
-# Starts the game in the scratch copy; stdout goes to $SCRATCH/stdout.txt.
+# Starts the game (or the program given, relative to the game folder) in the scratch copy;
+# stdout goes to $SCRATCH/stdout.txt.
 harness_start_game() {
-  (cd "$SCRATCH/game" && exec ./Dustrunner >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
+  local program=${1:-./Dustrunner}
+  shift || true
+  (cd "$SCRATCH/game" && exec "$program" "$@" >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
   GAME_PID=$!
 }
 

@@ -1,0 +1,60 @@
+// A fixture level played through the real play loop in a real window. The shipped game has
+// no way yet to reach a level from the title, and no player tank class; this program stands
+// in for both: it starts the game exactly as shipped, then plays the level "fixture" with a
+// stand-in tank, so a script can drive the pause menu and watch the banners with real keys.
+#include <cstdio>
+
+#include "objects/controllable_node.h"
+#include "objects/game_node.h"
+#include "shell/game.h"
+
+Game game;
+
+namespace {
+
+/// Takes the controls and goes nowhere; its only job is to be the player's tank.
+class StandInTank : public GameNode, public ControllableNode {
+ public:
+  StandInTank() {
+    mass = 1;
+    maxSpeed = -1;
+    maxSpin = -1;
+    shape.addVertex(-0.5, -0.5);
+    shape.addVertex(0.5, -0.5);
+    shape.addVertex(0.5, 0.5);
+    shape.addVertex(-0.5, 0.5);
+  }
+  GameNode* controlledNode() override { return this; }
+};
+
+/// Runs inside every drawn frame: when a level has just been loaded it puts the stand-in
+/// tank and an enemy (so the level stays in play) into it, and reports the start.
+class LevelWatcher : public irr::scene::ISceneNodeAnimator {
+ public:
+  void animateNode(irr::scene::ISceneNode*, irr::u32) override {
+    if (game.controlled) return;
+    StandInTank* tank = new StandInTank;
+    game.activeNodes.add(tank);
+    game.controlled = tank;
+    StandInTank* enemy = new StandInTank;
+    enemy->position = Vec3d(0, 30, 0);
+    enemy->role = 1;
+    game.activeNodes.add(enemy);
+    // The first frame's step found no tank yet; as if it had been there from the start.
+    game.mode = 0;
+    std::printf("level start %s\n", game.currentLevel.c_str());
+    std::fflush(stdout);
+  }
+  ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override { return nullptr; }
+};
+
+}  // namespace
+
+int main() {
+  LevelWatcher* watcher = new LevelWatcher;
+  game.cameraRig.camera->addAnimator(watcher);
+  watcher->drop();
+  game.playLevels("fixture");
+  std::printf("left with mode %d\n", game.mode);
+  return 0;
+}
