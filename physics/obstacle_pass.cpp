@@ -6,6 +6,7 @@
 // two bodies of their contact; an obstacle moved by a callback elsewhere is read again at the
 // next sub-step.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "objects/game_node.h"
@@ -21,7 +22,8 @@ double speedOf(const GameNode& body) {
 }
 
 /// An obstacle's faces as the contact test sees them, and where the obstacle was then. Each
-/// face keeps the obstacle's extent along its normal, widened for rounding.
+/// face keeps the obstacle's extent along its normal, widened for rounding; their order does
+/// not matter, since a gap on any of them settles the test.
 struct ObstacleFaces {
   Vec3d position;
   double angle = 0;
@@ -45,6 +47,14 @@ struct ObstacleFaces {
       low[k] = p.min - slack;
       high[k] = p.max + slack;
     }
+    // Narrow extents first: across a long wall, its thickness settles most bodies at once.
+    for (int k = 1; k < count; ++k)
+      for (int m = k; m > 0 && high[m] - low[m] < high[m - 1] - low[m - 1]; --m) {
+        std::swap(axisX[m], axisX[m - 1]);
+        std::swap(axisY[m], axisY[m - 1]);
+        std::swap(low[m], low[m - 1]);
+        std::swap(high[m], high[m - 1]);
+      }
   }
   bool stillDescribes(const GameNode& body) const {
     return body.position == position && body.angle == angle && body.shape.count == count;
