@@ -31,6 +31,9 @@ class GameNode {
 
   /// Removes the scene node from the Irrlicht scene (which frees it) and forgets it.
   void removeSceneNode();
+  /// Plays a sound file once at this node's position (it does not follow the node), full
+  /// loudness up to minDistance, fading until maxDistance (world units).
+  void playSound(const std::string& file, double minDistance, double maxDistance);
 
   // Body operations (physics/).
   void integrate(double dt);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "effects/sound_scene_node_factory.h"
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "sound/sound_engine.h"
@@ -39,6 +40,7 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
 
   soundEngine = headless ? sound::SoundEngine::createSilent() : sound::SoundEngine::create();
   soundEngine->setSoundVolume(1.0f);
+  registerSoundNodeFactory(sceneManager, soundEngine);
 
   cameraRig.camera = sceneManager->addCameraSceneNode(0, core::vector3df(0, 0, 0),
                                                       core::vector3df(0, 0, 100), -1);

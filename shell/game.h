@@ -108,6 +108,11 @@ class Game {
   /// Clears every `owner` reference to a node that is about to be deleted.
   void forgetOwner(const GameNode* node);
 
+  // --- Effects (effects/) ---
+  /// Raises the camera shake for a blow of the given strength at (x, y) on the ground: to
+  /// strength x 0.5 / its distance from the camera, if that is more than the shake already has.
+  void shakeCamera(double strength, double x, double y);
+
   // Fields, in the order the rest of the game expects them.
   irr::IrrlichtDevice* device = nullptr;
   irr::scene::ISceneManager* sceneManager = nullptr;
