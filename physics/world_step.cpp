@@ -33,6 +33,7 @@ void postStepList(Game& world, NodeList& list, double dt) {
 
 void pushWithFields(Game& world, NodeList& bodies, double dt) {
   NodeList& fields = world.forceNodes;
+  if (fields.count == 0) return;
   for (int i = 0; i < bodies.count; ++i) {
     GameNode* a = bodies.nodes[i];
     if (a->passive != 0) continue;
