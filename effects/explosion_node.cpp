@@ -6,6 +6,8 @@ ExplosionNode::ExplosionNode(const Vec3d& at, double radius, double strength, do
   fieldStrength = strength;
   fieldLift = lift;
   fieldRadial = true;
+  maxSpeed = -1;  // it never moves; no cap to apply
+  maxSpin = -1;
   sceneNode = nullptr;
 }
 

@@ -24,6 +24,9 @@ void FXNode::init(const Vec3d& at, const std::string& texturePath, double lifeSp
   solid = false;
   fixed = false;
   falls = false;
+  // Effects drift with the speed they were given: no cap on it.
+  maxSpeed = -1;
+  maxSpin = -1;
 
   life = lifeSpan_;
   lifeSpan = lifeSpan_;
