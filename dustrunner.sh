@@ -11,7 +11,7 @@ PACKAGES=(
   libirrlicht-dev libopenal-dev libsndfile1-dev libx11-dev
   libcairo2-dev libpng-dev libjpeg62-turbo-dev fonts-bebas-neue fonts-dejavu-core fonts-lato
   libgtest-dev libbenchmark-dev clang
-  xvfb xdotool imagemagick x11-utils libgl1-mesa-dri sox libsox-fmt-mp3 tmux
+  xvfb xdotool imagemagick x11-utils x11-apps libgl1-mesa-dri sox libsox-fmt-mp3 tmux
 )
 
 install_missing() {

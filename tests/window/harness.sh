@@ -114,6 +114,10 @@ harness_shot() {
   echo "$SCRATCH/$1.png"
 }
 
+# harness_grab NAME: a fast raw capture of the window into $SCRATCH/NAME.xwd (about 25 ms,
+# against 100 ms or more for a PNG screenshot), for bursts of frames; convert them afterwards.
+harness_grab() { xwd -id "$GAME_WINDOW" -silent >"$SCRATCH/$1.xwd"; }
+
 # Number of distinct colours in a picture.
 harness_colour_count() { identify -format '%k' "$1"; }
 

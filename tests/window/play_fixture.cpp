@@ -32,6 +32,7 @@ class StandInTank : public GameNode, public ControllableNode {
 class LevelWatcher : public irr::scene::ISceneNodeAnimator {
  public:
   void animateNode(irr::scene::ISceneNode*, irr::u32) override {
+    reportMenu();
     if (game.controlled) return;
     StandInTank* tank = new StandInTank;
     game.activeNodes.add(tank);
@@ -46,6 +47,17 @@ class LevelWatcher : public irr::scene::ISceneNodeAnimator {
     std::fflush(stdout);
   }
   ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override { return nullptr; }
+
+ private:
+  /// Tells the script when the pause menu changes, so it can press a key until it took effect.
+  void reportMenu() {
+    const int state[] = {game.paused, game.pauseSelection, game.mode};
+    if (state[0] == last[0] && state[1] == last[1] && state[2] == last[2]) return;
+    std::printf("menu paused=%d selection=%d mode=%d\n", state[0], state[1], state[2]);
+    std::fflush(stdout);
+    for (int i = 0; i < 3; ++i) last[i] = state[i];
+  }
+  int last[3] = {-1, -1, -1};
 };
 
 }  // namespace

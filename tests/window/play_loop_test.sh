@@ -25,20 +25,28 @@ done
 harness_start_game ./play_fixture
 harness_find_window "Dustrunner!" || { fail "no window"; harness_finish; }
 
-# The banner: sample the screen while it falls and record where the yellow rows are.
-positions=()
-for i in 1 2 3 4 5 6; do
-  shot=$(harness_shot "banner-$i")
-  # Mean row of the pure-yellow pixels, or -1 when there are none.
-  row=$(convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -colorspace gray \
-    -format '%[fx:mean>0 ? 1 : 0]' info:)
-  if [ "$row" = 1 ]; then
-    y=$(convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -trim -format '%Y' info: | tr -d '+')
-    positions+=("$y")
-  fi
-  sleep 0.25
+# The banner: capture the screen as often as possible for three seconds while it falls (the
+# first frames can be slow while textures load), then find the rows of pure yellow in each.
+i=0
+end=$(($(date +%s%N) + 3000000000))
+while [ "$(date +%s%N)" -lt "$end" ] && [ "$i" -lt 40 ]; do
+  i=$((i + 1))
+  harness_grab "banner-$i"
 done
-echo "banner top rows: ${positions[*]}"
+shots=$i
+for i in $(seq 1 "$shots"); do convert "$SCRATCH/banner-$i.xwd" "$SCRATCH/banner-$i.png"; done
+positions=()
+for i in $(seq 1 "$shots"); do
+  shot="$SCRATCH/banner-$i.png"
+  seen=$(convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -colorspace gray \
+    -format '%[fx:mean>0 ? 1 : 0]' info:)
+  if [ "$seen" = 1 ]; then
+    # The bottom edge: the top stays at row 0 while the banner enters from above.
+    y=$(convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -trim -format '%[fx:page.y+h]' info:)
+    [ "${#positions[@]}" -gt 0 ] && [ "${positions[-1]}" = "$y" ] || positions+=("$y")
+  fi
+done
+echo "banner bottom rows: ${positions[*]}"
 if [ "${#positions[@]}" -ge 2 ]; then
   sorted=$(printf '%s\n' "${positions[@]}" | sort -n | tr '\n' ' ')
   [ "$sorted" = "$(printf '%s ' "${positions[@]}")" ] && [ "${positions[0]}" != "${positions[-1]}" ] &&
@@ -56,29 +64,46 @@ pause_colour() {
   convert "$1" -crop 300x130+0+350 +repage -scale 1x1! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
 
-harness_key Escape
+# Keys are polled once a frame and a slow frame lets the menu move again at once, so each key
+# is tapped briefly until the program reports that the menu changed.
+press_until() {
+  local key=$1 pattern=$2 tries
+  local seen
+  seen=$(wc -l <"$SCRATCH/stdout.txt")
+  for tries in $(seq 1 30); do
+    harness_key "$key" 0.05
+    sleep 0.2
+    tail -n +"$((seen + 1))" "$SCRATCH/stdout.txt" | grep -q "$pattern" && return 0
+  done
+  return 1
+}
+
+press_until Escape 'paused=1 selection=1 mode=0' || fail "Escape did not open the pause menu"
 sleep 0.5
 c=$(pause_colour "$(harness_shot pause-escape)")
 [ "$c" = "255,0,0" ] && pass "Escape shows the first pause picture" || fail "after Escape the pause area is $c"
 
-harness_key s 0.3
+press_until s 'paused=1 selection=2' || fail "S did not move in the pause menu"
 sleep 0.5
 c=$(pause_colour "$(harness_shot pause-down)")
 [ "$c" = "0,255,0" ] && pass "S moves to the second pause picture" || fail "after S the pause area is $c"
 
-harness_key space
-sleep 1
+press_until space 'paused=0 selection=2 mode=4' || fail "space did not confirm"
+for i in $(seq 1 50); do
+  [ "$(grep -c '^level start fixture' "$SCRATCH/stdout.txt")" -ge 2 ] && break
+  sleep 0.1
+done
 starts=$(grep -c '^level start fixture' "$SCRATCH/stdout.txt")
 [ "$starts" = 2 ] && pass "space on the second entry restarts the level" || fail "level starts: $starts"
 
 # Wait for the restarted level's banner to pass: it would stay where it is while paused.
-sleep 2
-harness_key p
+sleep 2.5
+press_until p 'paused=1 selection=0' || fail "P did not pause"
 sleep 0.5
 c=$(pause_colour "$(harness_shot pause-p)")
 case "$c" in 255,0,0 | 0,255,0 | 0,0,255) fail "P showed a pause picture ($c)" ;; *) pass "P pauses without a picture" ;; esac
-# Still paused: the down arrow moves the selection on to the second picture.
-harness_key Down 0.3
+# Still paused: the down arrow moves the selection on to the first picture's entry.
+press_until Down 'paused=1 selection=1 mode=0$' || fail "the down arrow did not move"
 sleep 0.5
 c=$(pause_colour "$(harness_shot pause-p-down)")
 [ "$c" = "255,0,0" ] && pass "the down arrow moves in the menu opened with P" || fail "after P and down: $c"
