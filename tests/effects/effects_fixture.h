@@ -10,13 +10,20 @@
 #include "tests/support/world_fixture.h"
 
 /// A clean world in a scratch folder, plus a look at what the effects leave in the scene.
-/// Sound nodes still in the scene afterwards are taken out, and the clock set back.
+/// Sound nodes still in the scene afterwards are taken out; the clock, the camera and the
+/// frame time are set back.
 class EffectsWorld : public testing::Test {
  protected:
   ~EffectsWorld() override {
     for (CIrrKlangSceneNode* node : soundNodes()) node->remove();
     game.device->getTimer()->setTime(savedTime);
-    game.cameraRig.shake = 0;
+    game.cameraRig = savedRig;
+    irr::scene::ICameraSceneNode* camera = game.cameraRig.camera;
+    camera->setUpVector(savedUp);
+    camera->setPosition(savedCameraPosition);
+    camera->updateAbsolutePosition();
+    camera->setTarget(savedTarget);
+    game.frameMillis = savedFrameMillis;
   }
 
   /// Every scene node of a type directly under the scene root.
@@ -43,4 +50,9 @@ class EffectsWorld : public testing::Test {
 
   WorldFixture world;
   irr::u32 savedTime = game.device->getTimer()->getTime();
+  CameraRig savedRig = game.cameraRig;
+  irr::core::vector3df savedCameraPosition = game.cameraRig.camera->getPosition();
+  irr::core::vector3df savedTarget = game.cameraRig.camera->getTarget();
+  irr::core::vector3df savedUp = game.cameraRig.camera->getUpVector();
+  int savedFrameMillis = game.frameMillis;
 };
