@@ -4,6 +4,8 @@
 # Usage: fuzz/run.sh <build-dir> [seconds per target, default 60]
 set -eu
 build=${1:?usage: fuzz/run.sh <build-dir> [seconds]}
+# Absolute: a fuzz target may change its working directory to a scratch game folder.
+build=$(cd "$build" && pwd)
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 found=0
