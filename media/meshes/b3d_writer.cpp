@@ -12,7 +12,8 @@ class ChunkStream {
   std::vector<unsigned char> bytes;
 
   void open(const char tag[4]) {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    // Byte by byte: GCC 12 at -O3 takes a range insert here for an overflow.
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(tag[i]));
     starts.push_back(bytes.size());
     putInt(0);
   }
