@@ -34,10 +34,34 @@ ContactPoint edgeContact(Vec2 p0, Vec2 p1, Vec2 q0, Vec2 q1, Vec2 moverCentre, V
 
 Vec2 centreOf(const GameNode& body) { return Vec2(body.position.X, body.position.Y); }
 
-void extentAlong(const Polygon& polygon, Vec2 axis, double& min, double& max) {
-  min = max = polygon.vx[0] * axis.X + polygon.vy[0] * axis.Y;
-  for (int i = 1; i < polygon.count; ++i) {
-    const double c = polygon.vx[i] * axis.X + polygon.vy[i] * axis.Y;
+// A body's outline in the world for the separating-axis test. Unlike Polygon it is not zeroed
+// first: only the first `count` vertices are ever written or read, and most pairs in reach
+// stop at this test.
+struct Outline {
+  int count;
+  double radius;
+  double vx[Polygon::maxVertices];
+  double vy[Polygon::maxVertices];
+};
+
+// The same numbers as worldPolygon, which the rest of the contact works on.
+void readOutline(const GameNode& body, Outline& outline) {
+  const double c = body.turnCosine();
+  const double s = body.turnSine();
+  outline.count = body.shape.count;
+  outline.radius = body.shape.radius;
+  for (int i = 0; i < outline.count; ++i) {
+    const double vx = body.shape.vx[i];
+    const double vy = body.shape.vy[i];
+    outline.vx[i] = c * vx + s * vy + body.position.X;
+    outline.vy[i] = c * vy - s * vx + body.position.Y;
+  }
+}
+
+void extentAlong(const Outline& outline, double axisX, double axisY, double& min, double& max) {
+  min = max = outline.vx[0] * axisX + outline.vy[0] * axisY;
+  for (int i = 1; i < outline.count; ++i) {
+    const double c = outline.vx[i] * axisX + outline.vy[i] * axisY;
     if (c > max)
       max = c;
     else if (c < min)
@@ -45,31 +69,49 @@ void extentAlong(const Polygon& polygon, Vec2 axis, double& min, double& max) {
   }
 }
 
-// The separating-axis test's numbers for one axis: the axis and the gap along it.
+// The separating-axis test's numbers for one axis: the axis and the gap along it. Left
+// unset until measured.
 struct AxisGap {
-  Vec2 axis;
+  double axisX;
+  double axisY;
   double gap;
 };
 
+// Measures the axis of `owner`'s edge k; false when it shows a gap.
+bool measureAxis(const Outline& owner, int k, const Outline& a, const Outline& b, AxisGap& out) {
+  const int next = (k < owner.count - 1) ? k + 1 : 0;
+  const Vec2 axis =
+      normalised(perpendicular(Vec2(owner.vx[next] - owner.vx[k], owner.vy[next] - owner.vy[k])));
+  Projection pa, pb;
+  extentAlong(a, axis.X, axis.Y, pa.min, pa.max);
+  extentAlong(b, axis.X, axis.Y, pb.min, pb.max);
+  const double gap = separation(pa, pb);
+  if (gap > 0) return false;
+  out = {axis.X, axis.Y, gap};
+  return true;
+}
+
 // Fills the axes of A's edges then B's edges with their gaps, in that order, as the test
-// defines them, but looks at the bigger body's edges first and stops at the first real gap:
-// the test does nothing once any of its axes shows one, whichever it is. False on a gap.
-bool measureAxes(const Polygon& a, const Polygon& b, AxisGap* gaps) {
+// defines them, and stops at the first real gap: the test does nothing once any of its axes
+// shows one, whichever it is, so the order they are tried in only decides how soon a gap turns
+// up. The bigger body leads, and each outline's first half of edges comes before either's
+// second half: a box's opposite faces share a direction, so all four directions of two boxes
+// are tried before any repeats. False on a gap.
+bool measureAxes(const Outline& a, const Outline& b, AxisGap* gaps) {
   const bool bFirst = b.radius > a.radius;
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool onA = (pass == 0) != bFirst;
-    const Polygon& owner = onA ? a : b;
-    const int offset = onA ? 0 : a.count;
-    for (int k = 0; k < owner.count; ++k) {
-      const Vec2 axis = normalised(perpendicular(edgeOf(owner, k)));
-      Projection pa, pb;
-      extentAlong(a, axis, pa.min, pa.max);
-      extentAlong(b, axis, pb.min, pb.max);
-      const double gap = separation(pa, pb);
-      if (gap > 0) return false;
-      gaps[offset + k] = {axis, gap};
-    }
-  }
+  const Outline& lead = bFirst ? b : a;
+  const Outline& follow = bFirst ? a : b;
+  AxisGap* leadGaps = bFirst ? gaps + a.count : gaps;
+  AxisGap* followGaps = bFirst ? gaps : gaps + a.count;
+  const int leadHalf = (lead.count + 1) / 2, followHalf = (follow.count + 1) / 2;
+  for (int k = 0; k < leadHalf; ++k)
+    if (!measureAxis(lead, k, a, b, leadGaps[k])) return false;
+  for (int k = 0; k < followHalf; ++k)
+    if (!measureAxis(follow, k, a, b, followGaps[k])) return false;
+  for (int k = leadHalf; k < lead.count; ++k)
+    if (!measureAxis(lead, k, a, b, leadGaps[k])) return false;
+  for (int k = followHalf; k < follow.count; ++k)
+    if (!measureAxis(follow, k, a, b, followGaps[k])) return false;
   return true;
 }
 
@@ -80,13 +122,17 @@ bool measureAxes(const Polygon& a, const Polygon& b, AxisGap* gaps) {
 // out, and the ends of the two projections on it tell whether a vertex or a whole face
 // touches. Then the mover is moved out (or, fixed, turned back) and both bodies respond.
 void Game::resolveContact(GameNode* mover, GameNode* other, double dt) {
+  // Most pairs in reach do not touch (every body near a long wall is in the wall's reach):
+  // they stop at the separating-axis test, on outlines that are not zeroed first.
+  Outline outlineA, outlineB;
+  readOutline(*mover, outlineA);
+  readOutline(*other, outlineB);
+  // A body without an outline has nothing to touch with.
+  if (outlineA.count == 0 || outlineB.count == 0) return;
+  AxisGap gaps[2 * Polygon::maxVertices];
+  if (!measureAxes(outlineA, outlineB, gaps)) return;
   const Polygon a = worldPolygon(*mover);
   const Polygon b = worldPolygon(*other);
-  // A body without an outline has nothing to touch with.
-  if (a.count == 0 || b.count == 0) return;
-  // Most pairs in reach do not touch (every body near a long wall is in the wall's reach).
-  AxisGap gaps[2 * Polygon::maxVertices];
-  if (!measureAxes(a, b, gaps)) return;
 
   // The axis of least overlap; ties keep the earlier axis.
   double bestDepth = 10000000.0;
@@ -99,7 +145,7 @@ void Game::resolveContact(GameNode* mover, GameNode* other, double dt) {
     }
   }
   if (bestIndex < 0) return;
-  const Vec2 bestAxis = gaps[bestIndex].axis;
+  const Vec2 bestAxis(gaps[bestIndex].axisX, gaps[bestIndex].axisY);
   const Projection bestA = project(a, bestAxis);
   const Projection bestB = project(b, bestAxis);
   if (bestIndex < 0) return;
