@@ -33,16 +33,23 @@ void resolveAgainstObstacles(Game& world, double dt) {
     GameNode* a = active.nodes[i];
     if (a->fixed && a->noSpin) continue;
     double safeReach = roundingSafeReach(*a);
-    // The mover's lead is read again after every contact, which may have changed it.
-    double lead = speedOf(*a) * dt + a->shape.radius;
+    // The mover's lead is read again after every contact, which may have changed it. Most
+    // bodies lie clearly off every obstacle, so it (and its square root) is only worked out
+    // when the first obstacle needs it.
+    double lead = 0;
+    bool leadKnown = false;
     for (int k = 0; k < inactive.count; ++k) {
       if (faces[k].clearlyApart(a->position.X, a->position.Y, safeReach)) continue;
       GameNode* s = inactive.nodes[k];
       const double dx = a->position.X - s->position.X;
       const double dy = a->position.Y - s->position.Y;
+      if (!leadKnown) {
+        lead = speedOf(*a) * dt + a->shape.radius;
+        leadKnown = true;
+      }
       if (!(lead + s->shape.radius >= std::sqrt(dx * dx + dy * dy))) continue;
       world.resolveContact(a, s, dt);
-      lead = speedOf(*a) * dt + a->shape.radius;
+      leadKnown = false;
       safeReach = roundingSafeReach(*a);
       // Contact callbacks change the two bodies of their contact; the obstacle's faces are
       // read again if it was moved or turned.

@@ -118,22 +118,20 @@ class PairGrid {
   static bool sameBits(double a, double b) { return a == b || (a != a && b != b); }
 
   void readAll() {
-    // Scratch arrays for this pass; every entry is written before it is read.
-    x.reset(new double[n]);
-    y.reset(new double[n]);
-    speed.reset(new double[n]);
-    radius.reset(new double[n]);
-    solid.reset(new char[n]);
-    locked.reset(new char[n]);
-    slotX.reset(new double[n]);
-    slotY.reset(new double[n]);
-    slotSpeed.reset(new double[n]);
-    slotRadius.reset(new double[n]);
-    slotLocked.reset(new char[n]);
-    slotBody.reset(new int[n]);
-    cellOf.reset(new int[n]);
-    slotOf.reset(new int[n]);
-    onExtra.reset(new char[n]);
+    // Scratch arrays for this pass; every entry is written before it is read. Three blocks
+    // rather than one allocation per array: the pass runs every sub-step.
+    doubles.reset(new double[8 * static_cast<size_t>(n)]);
+    ints.reset(new int[3 * static_cast<size_t>(n)]);
+    chars.reset(new char[4 * static_cast<size_t>(n)]);
+    double** doubleArrays[] = {&x, &y, &speed, &radius, &slotX, &slotY, &slotSpeed, &slotRadius};
+    for (size_t k = 0; k < 8; ++k) *doubleArrays[k] = doubles.get() + k * n;
+    slotBody = ints.get();
+    cellOf = slotBody + n;
+    slotOf = cellOf + n;
+    solid = chars.get();
+    locked = solid + n;
+    slotLocked = locked + n;
+    onExtra = slotLocked + n;
     for (int k = 0; k < n; ++k) {
       const GameNode* node = world.activeNodes.nodes[k];
       x[k] = node->position.X;
@@ -296,8 +294,12 @@ class PairGrid {
   Game& world;
   const double dt;
   const int n;
-  std::unique_ptr<double[]> x, y, speed, radius;
-  std::unique_ptr<char[]> solid, locked;
+  std::unique_ptr<double[]> doubles;
+  std::unique_ptr<int[]> ints;
+  std::unique_ptr<char[]> chars;
+  // Views into the three blocks above.
+  double *x = nullptr, *y = nullptr, *speed = nullptr, *radius = nullptr;
+  char *solid = nullptr, *locked = nullptr;
   double cellSize = 1;
   double perCell = 1;
   double originX = 0, originY = 0;
@@ -305,12 +307,12 @@ class PairGrid {
   int stride = 3;  ///< cells in a row, the border included
   std::vector<double> extents;
   std::vector<int> cellStart, cursor, extra;
-  std::unique_ptr<int[]> cellOf, slotOf;
-  std::unique_ptr<char[]> onExtra;
+  int *cellOf = nullptr, *slotOf = nullptr;
+  char* onExtra = nullptr;
   // The grid bodies sorted by cell, in flat arrays.
-  std::unique_ptr<double[]> slotX, slotY, slotSpeed, slotRadius;
-  std::unique_ptr<char[]> slotLocked;
-  std::unique_ptr<int[]> slotBody;
+  double *slotX = nullptr, *slotY = nullptr, *slotSpeed = nullptr, *slotRadius = nullptr;
+  char* slotLocked = nullptr;
+  int* slotBody = nullptr;
 };
 
 }  // namespace
