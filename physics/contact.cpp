@@ -58,15 +58,19 @@ void readOutline(const GameNode& body, Outline& outline) {
   }
 }
 
+// Written without branches: which vertex is furthest out is a coin toss the processor
+// cannot predict. A value above the maximum is never below the minimum, so updating both
+// independently keeps the same numbers as updating one or the other (NaN updates neither).
 void extentAlong(const Outline& outline, double axisX, double axisY, double& min, double& max) {
-  min = max = outline.vx[0] * axisX + outline.vy[0] * axisY;
+  double lo = outline.vx[0] * axisX + outline.vy[0] * axisY;
+  double hi = lo;
   for (int i = 1; i < outline.count; ++i) {
     const double c = outline.vx[i] * axisX + outline.vy[i] * axisY;
-    if (c > max)
-      max = c;
-    else if (c < min)
-      min = c;
+    hi = c > hi ? c : hi;
+    lo = c < lo ? c : lo;
   }
+  min = lo;
+  max = hi;
 }
 
 // The separating-axis test's numbers for one axis: the axis and the gap along it. Left
