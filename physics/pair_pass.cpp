@@ -72,11 +72,11 @@ class PairGrid {
     if (n < 2) return;
     readAll();
     build();
-    std::vector<int> partners;
+    std::vector<int> partners(n);  // room for every other body
     for (int i = 0; i < n - 1; ++i) {
       if (!solid[i]) continue;
-      gather(i, i, partners);
-      for (size_t k = 0; k < partners.size(); ++k) {
+      int count = gather(i, i, partners.data());
+      for (int k = 0; k < count; ++k) {
         const int j = partners[k];
         GameNode* a = world.activeNodes.nodes[i];
         GameNode* b = world.activeNodes.nodes[j];
@@ -86,8 +86,8 @@ class PairGrid {
         if (refresh(i)) {
           // Body i moved: the rest of its row is looked for again from where it is now.
           if (!solid[i]) break;
-          gather(i, j, partners);
-          k = static_cast<size_t>(-1);
+          count = gather(i, j, partners.data());
+          k = -1;
         }
       }
     }
@@ -263,32 +263,38 @@ class PairGrid {
     return !(reach * reach < dx * dx + dy * dy);
   }
 
-  // Every body above `after` in reach of body i, lowest index first.
-  void gather(int i, int after, std::vector<int>& partners) const {
-    partners.clear();
+  // Every body above `after` in reach of body i, lowest index first, into `partners` (room
+  // for n); returns how many.
+  int gather(int i, int after, int* partners) const {
+    int count = 0;
     if (slotOf[i] == none) {
       for (int j = after + 1; j < n; ++j)
-        if (solid[j] && inReach(i, j)) partners.push_back(j);
-      return;
+        if (solid[j] && inReach(i, j)) partners[count++] = j;
+      return count;
     }
     const double xi = x[i], yi = y[i], leadI = speed[i] * dt + radius[i];
-    const char lockedI = locked[i];
-    // The border of empty cells around the grid spares the edge tests.
+    const bool lockedI = locked[i];
+    // The border of empty cells around the grid spares the edge tests. Each slot is written
+    // and kept only if it passes, without branches: whether a neighbour is in reach is a coin
+    // toss the processor cannot predict. An empty slot (body none) never passes; every body
+    // has at most one slot, so at most n - 1 pass and the writes stay in bounds.
     for (int rowStart = cellOf[i] - stride - 1; rowStart <= cellOf[i] + stride - 1; rowStart += stride) {
       const int end = cellStart[rowStart + 3];
       for (int slot = cellStart[rowStart]; slot < end; ++slot) {
         const int j = slotBody[slot];
-        if (j <= after) continue;
-        if (lockedI && slotLocked[slot]) continue;
         const double reach = leadI + slotRadius[slot] + slotSpeed[slot] * dt;
         const double dx = xi - slotX[slot];
         const double dy = yi - slotY[slot];
-        if (!(reach * reach < dx * dx + dy * dy)) partners.push_back(j);
+        const bool keep =
+            (j > after) & !(lockedI & (slotLocked[slot] != 0)) & !(reach * reach < dx * dx + dy * dy);
+        partners[count] = j;
+        count += keep;
       }
     }
     for (int j : extra)
-      if (j > after && solid[j] && inReach(i, j)) partners.push_back(j);
-    if (partners.size() > 1) std::sort(partners.begin(), partners.end());
+      if (j > after && solid[j] && inReach(i, j)) partners[count++] = j;
+    if (count > 1) std::sort(partners, partners + count);
+    return count;
   }
 
   Game& world;
