@@ -178,4 +178,24 @@ TEST_F(Replay, FastPairPassResolvesTheSamePairsInTheSameOrderAsThePlainLoop) {
   }
 }
 
+// A heap with every body in reach of every other at first: each gather fills its partner list
+// to the brim, and contacts move bodies out of their cells while the pass runs.
+TEST_F(Replay, FastPairPassMatchesThePlainLoopInAHeap) {
+  uint64_t hashes[2];
+  const PairPass passes[] = {PairPass::plain, PairPass::fast};
+  for (int k = 0; k < 2; ++k) {
+    game.clearLevel();
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-0.2, 0.2);
+    for (int i = 0; i < 40; ++i) {
+      buildNode("crate", boxDefinition("Crate", 0.5, 0.5, 1), Vec3d(u(rng), u(rng), 0), u(rng) * 900,
+                nullptr);
+      game.activeNodes.nodes[game.activeNodes.count - 1]->velocity = Vec3d(u(rng), u(rng), 0) * 0.05;
+    }
+    for (int step = 0; step < 300; ++step) runSubStep(game, step % 5 == 0 ? 0.0 : 5.0, passes[k]);
+    hashes[k] = hashWorld();
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
+}
+
 }  // namespace
