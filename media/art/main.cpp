@@ -13,8 +13,8 @@
 
 namespace {
 
-bool writePicture(const PictureSpec& spec, const FontBook& fonts, const std::filesystem::path& root) {
-  std::filesystem::path target = root / spec.path;
+bool writePicture(const PictureSpec& entry, const FontBook& fonts, const std::filesystem::path& root) {
+  std::filesystem::path target = root / entry.path;
   std::error_code error;
   std::filesystem::create_directories(target.parent_path(), error);
   if (error) {
@@ -22,11 +22,11 @@ bool writePicture(const PictureSpec& spec, const FontBook& fonts, const std::fil
                  error.message().c_str());
     return false;
   }
-  PictureCanvas canvas(spec.width, spec.height);
+  PictureCanvas canvas(entry.width, entry.height);
   Painter painter(canvas.context(), fonts);
-  spec.draw(painter, spec.width, spec.height);
+  entry.draw(painter, entry.width, entry.height);
   if (painter.missingGlyphs() > 0) {
-    std::fprintf(stderr, "picture generator: %s has text its font cannot draw\n", spec.path);
+    std::fprintf(stderr, "picture generator: %s has text its font cannot draw\n", entry.path);
     return false;
   }
   return canvas.writePng(target.string());

@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   std::map<std::string, Mesh> meshes;
-  for (const MeshSpec& spec : meshCatalog()) {
-    Mesh mesh = spec.build();
-    ok = writeB3d(mesh, root + "/NdeMsh/" + spec.file) && ok;
-    meshes[spec.file] = std::move(mesh);
+  for (const MeshSpec& entry : meshCatalog()) {
+    Mesh mesh = entry.build();
+    ok = writeB3d(mesh, root + "/NdeMsh/" + entry.file) && ok;
+    meshes[entry.file] = std::move(mesh);
   }
-  for (const TextureSpec& spec : textureCatalog())
-    ok = spec.build().writeJpeg(root + "/2dnImg/" + spec.file) && ok;
+  for (const TextureSpec& entry : textureCatalog())
+    ok = entry.build().writeJpeg(root + "/2dnImg/" + entry.file) && ok;
   if (argc == 4) {
     if (!makeDirectory(argv[3])) {
       std::fprintf(stderr, "cannot create %s\n", argv[3]);
