@@ -2,6 +2,8 @@
 // no way yet to reach a level from the title, and no player tank class; this program stands
 // in for both: it starts the game exactly as shipped, then plays the level "fixture" with a
 // stand-in tank, so a script can drive the pause menu and watch the banners with real keys.
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "objects/controllable_node.h"
@@ -32,6 +34,9 @@ class StandInTank : public GameNode, public ControllableNode {
 class LevelWatcher : public irr::scene::ISceneNodeAnimator {
  public:
   void animateNode(irr::scene::ISceneNode*, irr::u32) override {
+    // Pace the frames like a display's refresh would. Unpaced, the game hands Xvfb frames
+    // faster than it can show them and the screen falls seconds behind the game.
+    usleep(10 * 1000);
     reportMenu();
     if (game.controlled) return;
     StandInTank* tank = new StandInTank;
@@ -63,6 +68,17 @@ class LevelWatcher : public irr::scene::ISceneNodeAnimator {
 }  // namespace
 
 int main() {
+  // In the game the title screen has drawn a few frames before any level starts, so the
+  // pictures are loaded and the renderer is warm; do the same here, or a slow first frame
+  // could carry the level clock past the start banner before it is ever drawn.
+  for (const char* picture : {"2dnImg/GO.png", "2dnImg/VICTORY.png", "2dnImg/pausemenu1.png", "2dnImg/pausemenu2.png",
+                              "2dnImg/pausemenu3.png"})
+    game.videoDriver->getTexture(picture);
+  for (int frame = 0; frame < 3 && game.device->run(); ++frame) {
+    game.videoDriver->beginScene(true, true, irr::video::SColor(255, 0, 0, 0));
+    game.sceneManager->drawAll();
+    game.videoDriver->endScene();
+  }
   LevelWatcher* watcher = new LevelWatcher;
   game.cameraRig.camera->addAnimator(watcher);
   watcher->drop();

@@ -32,6 +32,7 @@ end=$(($(date +%s%N) + 3000000000))
 while [ "$(date +%s%N)" -lt "$end" ] && [ "$i" -lt 40 ]; do
   i=$((i + 1))
   harness_grab "banner-$i"
+  sleep 0.05
 done
 shots=$i
 for i in $(seq 1 "$shots"); do convert "$SCRATCH/banner-$i.xwd" "$SCRATCH/banner-$i.png"; done
@@ -64,6 +65,19 @@ pause_colour() {
   convert "$1" -crop 300x130+0+350 +repage -scale 1x1! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
 
+# wait_for_pause_colour NAME WANTED: screenshots for up to three seconds until the pause area
+# shows the wanted colour (a loaded machine can take a while to draw the next frame); prints
+# the last colour seen.
+wait_for_pause_colour() {
+  local name=$1 wanted=$2 c="" i
+  for i in $(seq 1 15); do
+    c=$(pause_colour "$(harness_shot "$name")")
+    [ "$c" = "$wanted" ] && break
+    sleep 0.2
+  done
+  echo "$c"
+}
+
 # Keys are polled once a frame and a slow frame lets the menu move again at once, so each key
 # is tapped briefly until the program reports that the menu changed.
 press_until() {
@@ -79,13 +93,11 @@ press_until() {
 }
 
 press_until Escape 'paused=1 selection=1 mode=0' || fail "Escape did not open the pause menu"
-sleep 0.5
-c=$(pause_colour "$(harness_shot pause-escape)")
+c=$(wait_for_pause_colour pause-escape 255,0,0)
 [ "$c" = "255,0,0" ] && pass "Escape shows the first pause picture" || fail "after Escape the pause area is $c"
 
 press_until s 'paused=1 selection=2' || fail "S did not move in the pause menu"
-sleep 0.5
-c=$(pause_colour "$(harness_shot pause-down)")
+c=$(wait_for_pause_colour pause-down 0,255,0)
 [ "$c" = "0,255,0" ] && pass "S moves to the second pause picture" || fail "after S the pause area is $c"
 
 press_until space 'paused=0 selection=2 mode=4' || fail "space did not confirm"
@@ -104,8 +116,7 @@ c=$(pause_colour "$(harness_shot pause-p)")
 case "$c" in 255,0,0 | 0,255,0 | 0,0,255) fail "P showed a pause picture ($c)" ;; *) pass "P pauses without a picture" ;; esac
 # Still paused: the down arrow moves the selection on to the first picture's entry.
 press_until Down 'paused=1 selection=1 mode=0$' || fail "the down arrow did not move"
-sleep 0.5
-c=$(pause_colour "$(harness_shot pause-p-down)")
+c=$(wait_for_pause_colour pause-p-down 255,0,0)
 [ "$c" = "255,0,0" ] && pass "the down arrow moves in the menu opened with P" || fail "after P and down: $c"
 
 harness_close_game
