@@ -24,13 +24,13 @@ void Game::controlStep(double dt) {
       // mouse steering scales with how far the mouse moved from the centre since last frame.
       if (keys.isKeyDown(keyMap.turnRight)) {
         controlled->steerPositive(dt);
-      } else if (mouseRelative.x > 0.5) {
-        controlled->steerPositive((mouseRelative.x - 0.5) * dt / 0.005);
+      } else if (mouseRelative.X > 0.5) {
+        controlled->steerPositive((mouseRelative.X - 0.5) * dt / 0.005);
       }
       if (keys.isKeyDown(keyMap.turnLeft)) {
         controlled->steerNegative(dt);
-      } else if (mouseRelative.x < 0.5) {
-        controlled->steerNegative((0.5 - mouseRelative.x) * dt / 0.005);
+      } else if (mouseRelative.X < 0.5) {
+        controlled->steerNegative((0.5 - mouseRelative.X) * dt / 0.005);
       }
       if (keys.isKeyDown(keyMap.back)) controlled->driveBack(dt);
       if (keys.isKeyDown(keyMap.forward) || keys.isKeyDown(keyMap.forwardAlt)) controlled->driveForward(dt);
@@ -60,14 +60,14 @@ void Game::controlStep(double dt) {
         if (pauseSelection == 2) mode = 4;
         else if (pauseSelection == 3) mode = 6;
       }
-      if ((keys.isKeyDown(keyMap.back) || keys.isKeyDown(keyMap.menuDown) || mouseRelative.y > 0.5) &&
+      if ((keys.isKeyDown(keyMap.back) || keys.isKeyDown(keyMap.menuDown) || mouseRelative.Y > 0.5) &&
           pauseCooldown <= 0) {
         pauseSelection += 1;
         if (pauseSelection > 3) pauseSelection = 1;
         pauseCooldown = 1000;
         playFlat(soundEngine, "Snd/Lever.wav");
       }
-      if ((keys.isKeyDown(keyMap.forward) || keys.isKeyDown(keyMap.menuUp) || mouseRelative.y < 0.5) &&
+      if ((keys.isKeyDown(keyMap.forward) || keys.isKeyDown(keyMap.menuUp) || mouseRelative.Y < 0.5) &&
           pauseCooldown <= 0) {
         pauseSelection -= 1;
         if (pauseSelection < 1) pauseSelection = 3;

@@ -26,8 +26,8 @@ void Game::refreshDebugOverlay() {
   text += "\n Force objects: " + integerText(forceNodes.count);
   text += "\n Cycles: " + integerText(cycles);
   text += "(" + realText(lastStepTime) + ")";
-  text += "\n Mouse Position: " + realText(mouseWorld.x) + "(" + realText(mouseRelative.x) + "), ";
-  text += realText(mouseWorld.y) + "(" + realText(mouseRelative.y) + ")";
+  text += "\n Mouse Position: " + realText(mouseWorld.X) + "(" + realText(mouseRelative.X) + "), ";
+  text += realText(mouseWorld.Y) + "(" + realText(mouseRelative.Y) + ")";
   text += "\n Level Time: " + realText(levelTime);
   debugText->setText(std::wstring(text.begin(), text.end()).c_str());
 }

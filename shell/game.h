@@ -18,12 +18,6 @@ class BulletNode;
 class ControllableNode;
 class GameNode;
 
-/// Two doubles on the ground plane (mouse position relative to the window or in the world).
-struct Vec2d {
-  double x = 0;
-  double y = 0;
-};
-
 /// The one object that owns everything the running program has. There is exactly one
 /// instance, the global `game`; its constructor is the whole start-up.
 class Game {
@@ -146,8 +140,8 @@ class Game {
   std::string editorFileName;
   bool snapToGrid = false;
   double gridSize = 0.25;
-  Vec2d mouseRelative;
-  Vec2d mouseWorld;
+  irr::core::vector2d<double> mouseRelative;  ///< cursor / window size, each 0..1
+  irr::core::vector2d<double> mouseWorld;     ///< cursor ray crossing the ground plane
   int mode = 0;
   double stateTimer = 0;
   std::string currentLevel;

@@ -7,8 +7,8 @@ using namespace irr;
 void Game::updateMouse() {
   gui::ICursorControl* cursor = device->getCursorControl();
   const core::position2d<f32> relative = cursor->getRelativePosition();
-  mouseRelative.x = relative.X;
-  mouseRelative.y = relative.Y;
+  mouseRelative.X = relative.X;
+  mouseRelative.Y = relative.Y;
 
   // Where the ray through the cursor crosses the ground plane z = 0. When the camera looks
   // parallel to the ground (the title screen) this is infinite or not a number; nothing
@@ -17,12 +17,12 @@ void Game::updateMouse() {
       cursor->getPosition());
   const double sx = ray.start.X, sy = ray.start.Y, sz = ray.start.Z;
   const double dx = double(ray.end.X) - sx, dy = double(ray.end.Y) - sy, dz = double(ray.end.Z) - sz;
-  mouseWorld.x = sx - dx * sz / dz;
-  mouseWorld.y = sy - dy * sz / dz;
+  mouseWorld.X = sx - dx * sz / dz;
+  mouseWorld.Y = sy - dy * sz / dz;
 
   if (editorMode && snapToGrid) {
-    mouseWorld.x = std::trunc(mouseWorld.x / gridSize) * gridSize;
-    mouseWorld.y = std::trunc(mouseWorld.y / gridSize) * gridSize;
+    mouseWorld.X = std::trunc(mouseWorld.X / gridSize) * gridSize;
+    mouseWorld.Y = std::trunc(mouseWorld.Y / gridSize) * gridSize;
   }
 
   if (!editorMode && captureMouse && windowActive()) {

@@ -18,8 +18,8 @@ TEST(DebugOverlay, ShowsCountsStepAndMouseInTheFixedLayout) {
   game.frameMillis = 37;
   game.cycles = 4;
   game.lastStepTime = 3.5f;
-  game.mouseWorld = {1.25, -2.5};
-  game.mouseRelative = {0.5, 0.75};
+  game.mouseWorld.set(1.25, -2.5);
+  game.mouseRelative.set(0.5, 0.75);
   game.levelTime = 1234.5;
   game.refreshDebugOverlay();
   const std::wstring fps = std::to_wstring(game.videoDriver->getFPS());
@@ -33,21 +33,21 @@ TEST(DebugOverlay, ShowsCountsStepAndMouseInTheFixedLayout) {
   game.frameMillis = 0;
   game.cycles = 0;
   game.lastStepTime = 0;
-  game.mouseWorld = {};
-  game.mouseRelative = {};
+  game.mouseWorld.set(0, 0);
+  game.mouseRelative.set(0, 0);
   game.levelTime = 0;
 }
 
 TEST(DebugOverlay, UnboundedNumbersStillFormat) {
   // On the title screen's first frames the mouse ray can miss the ground.
-  game.mouseWorld = {1e300, -1.0 / 0.0};
+  game.mouseWorld.set(1e300, -1.0 / 0.0);
   game.refreshDebugOverlay();
   const std::wstring text = overlayText();
   EXPECT_NE(text.find(L"Mouse Position: 1000000000000000052504760255204420248704468"), std::wstring::npos);
   EXPECT_NE(text.find(L"), -inf("), std::wstring::npos);
   EXPECT_EQ(text.substr(text.size() - 21), L" Level Time: 0.000000");
   game.debugText->setText(L"");
-  game.mouseWorld = {};
+  game.mouseWorld.set(0, 0);
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(MouseTest, GroundPointUnderTheCursor) {
     pointAt(target[0], target[1]);
     game.updateMouse();
     // One pixel is about 0.02 units at this height.
-    EXPECT_NEAR(game.mouseWorld.x, target[0], 0.05);
-    EXPECT_NEAR(game.mouseWorld.y, target[1], 0.05);
+    EXPECT_NEAR(game.mouseWorld.X, target[0], 0.05);
+    EXPECT_NEAR(game.mouseWorld.Y, target[1], 0.05);
   }
   game.captureMouse = true;
 }
@@ -55,8 +55,8 @@ TEST_F(MouseTest, SnappingTruncatesTowardZero) {
   for (const auto& c : cases) {
     pointAt(c.world, c.world);
     game.updateMouse();
-    EXPECT_DOUBLE_EQ(game.mouseWorld.x, c.snapped) << c.world;
-    EXPECT_DOUBLE_EQ(game.mouseWorld.y, c.snapped) << c.world;
+    EXPECT_DOUBLE_EQ(game.mouseWorld.X, c.snapped) << c.world;
+    EXPECT_DOUBLE_EQ(game.mouseWorld.Y, c.snapped) << c.world;
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(MouseTest, PlayCentresTheCursorOnlyWhenCapturingAnActiveWindow) {
     game.forceWindowActive = c.active;
     cursor->setPosition(10, 20);
     game.updateMouse();
-    EXPECT_NEAR(game.mouseRelative.x, 10.0 / 640, 1e-6);
+    EXPECT_NEAR(game.mouseRelative.X, 10.0 / 640, 1e-6);
     const core::position2d<s32> after = cursor->getPosition();
     if (c.centred) {
       EXPECT_EQ(after, core::position2d<s32>(320, 240));

@@ -208,7 +208,7 @@ TEST_F(PauseMenu, ControlsReachTheTankOnlyWhilePlayingInAnActiveWindow) {
 }
 
 TEST_F(PauseMenu, MouseSteersByItsDistanceFromTheCentre) {
-  game.mouseRelative = {0.6, 0.5};
+  game.mouseRelative.set(0.6, 0.5);
   game.controlStep(5);
   EXPECT_NEAR(tank->steeredPositive, 0.1 * 5 / 0.005, 1e-9);
   EXPECT_EQ(tank->steeredNegative, 0);

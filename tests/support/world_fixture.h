@@ -62,7 +62,7 @@ class WorldFixture {
     game.gravity = 0.00005;
     game.groundFriction = 0.002;
     game.forceWindowActive = false;
-    game.mouseRelative = {0.5, 0.5};
+    game.mouseRelative.set(0.5, 0.5);
     for (bool& key : game.receiver.keys) key = false;
     game.receiver.leftDown = false;
   }
