@@ -21,7 +21,8 @@ void writeLevel() {
   level << "5e-05\n0.002\nEND";
   for (int i = 0; i < 500; ++i) {
     const char* definition = i % 5 < 3 ? "Crate" : i % 5 == 3 ? "RockA" : "Dune1";
-    level << "\n" << definition << "(" << (i % 25) * 4 - 50 << "," << (i / 25) * 4 - 40 << ",0)" << (i * 37) % 360;
+    level << "\n"
+          << definition << "(" << (i % 25) * 4 - 50 << "," << (i / 25) * 4 - 40 << ",0)" << (i * 37) % 360;
   }
   std::ofstream(std::string("LvlDat/") + kLevelName + ".kgl") << level.str();
 }

@@ -25,7 +25,8 @@ void Game::drawEditorOverlay() {
   videoDriver->setMaterial(material);
   videoDriver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
   const f32 mx = f32(mouseWorld.X), my = f32(mouseWorld.Y);
-  videoDriver->draw3DLine(core::vector3df(mx, my, -1), core::vector3df(mx, my, 1), video::SColor(255, 255, 255, 255));
+  videoDriver->draw3DLine(core::vector3df(mx, my, -1), core::vector3df(mx, my, 1),
+                          video::SColor(255, 255, 255, 255));
   drawOutlines(videoDriver, activeNodes, video::SColor(100, 0, 255, 0));
   drawOutlines(videoDriver, inactiveNodes, video::SColor(100, 255, 0, 0));
   drawOutlines(videoDriver, sceneryNodes, video::SColor(100, 0, 0, 255));

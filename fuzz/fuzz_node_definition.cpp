@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double r = std::sqrt(d.shape.vx[i] * d.shape.vx[i] + d.shape.vy[i] * d.shape.vy[i]);
     if (r > d.shape.radius) __builtin_trap();
   }
-  if (d.meshFile.compare(0, 7, "NdeMsh/") != 0 || d.textureFile.compare(0, 7, "2dnImg/") != 0) __builtin_trap();
+  if (d.meshFile.compare(0, 7, "NdeMsh/") != 0 || d.textureFile.compare(0, 7, "2dnImg/") != 0)
+    __builtin_trap();
   return 0;
 }

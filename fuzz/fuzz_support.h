@@ -18,7 +18,8 @@ inline void enterScratchGameFolder() {
     const char* name;
     const char* text;
   } definitions[] = {
-      {"NdeDat/Crate.kgn", "Crate\nnone.b3d\nnone.jpg\n20\n0.5\n0.5\n0.5\n1\n0.5\n-0.5,-0.5\n0.5,-0.5\n0.5,0.5\n-0.5,0.5"},
+      {"NdeDat/Crate.kgn",
+       "Crate\nnone.b3d\nnone.jpg\n20\n0.5\n0.5\n0.5\n1\n0.5\n-0.5,-0.5\n0.5,-0.5\n0.5,0.5\n-0.5,0.5"},
       {"NdeDat/Rock.kgn", "Obstacle\nnone.b3d\nnone.jpg\n20\n1\n0.5\n0.5\n1\n0.5\n-1,-1\n1,-1\n0,1"},
       {"NdeDat/Dune.kgn", "SceneryDS\nnone.b3d\nnone.jpg"},
   };

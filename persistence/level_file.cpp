@@ -31,7 +31,8 @@ void createFromObjectLine(const std::string& line) {
   // remainder as y: (1,2) gives z = 2.
   const std::string zText = secondComma == std::string::npos ? rest : rest.substr(secondComma + 1);
   const std::string angleText = close == std::string::npos ? std::string() : line.substr(close + 1);
-  game.createNode(definition, Vec3d(std::atof(xText.c_str()), std::atof(yText.c_str()), std::atof(zText.c_str())),
+  game.createNode(definition,
+                  Vec3d(std::atof(xText.c_str()), std::atof(yText.c_str()), std::atof(zText.c_str())),
                   std::atof(angleText.c_str()), nullptr);
 }
 

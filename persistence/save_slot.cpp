@@ -20,7 +20,8 @@ bool readLine(std::istream& in, std::string& line) {
 /// number at all) must not be converted blindly: that is undefined behaviour.
 int completedCount(const std::string& text) {
   const double value = std::atof(text.c_str());
-  if (!(value > std::numeric_limits<int>::min() - 1.0)) return value < 0 ? std::numeric_limits<int>::min() : 0;
+  if (!(value > std::numeric_limits<int>::min() - 1.0))
+    return value < 0 ? std::numeric_limits<int>::min() : 0;
   if (!(value < std::numeric_limits<int>::max() + 1.0)) return std::numeric_limits<int>::max();
   return int(value);
 }

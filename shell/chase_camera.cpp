@@ -1,10 +1,10 @@
 #include <cmath>
-#include "shell/game_random.h"
 
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "physics/collision.h"
 #include "shell/game.h"
+#include "shell/game_random.h"
 #include "sound/sound_engine.h"
 
 using namespace irr;
@@ -65,7 +65,8 @@ void Game::orbitCamera(const GameNode& node, double elapsed) {
   const double qx = node.position.X + std::sin(c) * -rig.distance;
   const double qy = node.position.Y + std::cos(c) * -rig.distance;
   rig.position = Vec3d(qx, qy, -rig.height);
-  placeCamera(Vec3d(node.position.X + std::sin(c) * 5.0, node.position.Y + std::cos(c) * 5.0, node.position.Z));
+  placeCamera(
+      Vec3d(node.position.X + std::sin(c) * 5.0, node.position.Y + std::cos(c) * 5.0, node.position.Z));
 }
 
 void Game::updateCamera(int elapsed) {
@@ -80,6 +81,6 @@ void Game::updateCamera(int elapsed) {
     orbitCamera(*node, elapsed);
   }
   const core::vector3df position = toFloat(cameraRig.position);
-  soundEngine->setListenerPosition(position, cameraRig.camera->getTarget() - position, core::vector3df(0, 0, 0),
-                                   core::vector3df(0, 1, 0));
+  soundEngine->setListenerPosition(position, cameraRig.camera->getTarget() - position,
+                                   core::vector3df(0, 0, 0), core::vector3df(0, 1, 0));
 }

@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -88,9 +88,12 @@ SIrrlichtCreationParameters Game::readConfig() {
   for (int state = 0; state < 6 && reader.next(line); ++state) {
     switch (state) {
       case 0:
-        if (line == "DriverType: OpenGL") params.DriverType = video::EDT_OPENGL;
-        else if (line == "DriverType: Direct3D9") params.DriverType = video::EDT_DIRECT3D9;
-        else if (line == "DriverType: Direct3D8") params.DriverType = video::EDT_DIRECT3D8;
+        if (line == "DriverType: OpenGL")
+          params.DriverType = video::EDT_OPENGL;
+        else if (line == "DriverType: Direct3D9")
+          params.DriverType = video::EDT_DIRECT3D9;
+        else if (line == "DriverType: Direct3D8")
+          params.DriverType = video::EDT_DIRECT3D8;
         break;
       case 1:
         for (const Size& size : sizes) {
@@ -101,20 +104,28 @@ SIrrlichtCreationParameters Game::readConfig() {
         }
         break;
       case 2:
-        if (line == "AntiAlias: On") params.AntiAlias = 1;
-        else if (line == "AntiAlias: Off") params.AntiAlias = 0;
+        if (line == "AntiAlias: On")
+          params.AntiAlias = 1;
+        else if (line == "AntiAlias: Off")
+          params.AntiAlias = 0;
         break;
       case 3:
-        if (line == "Shadows: On") params.Stencilbuffer = true;
-        else if (line == "Shadows: Off") params.Stencilbuffer = false;
+        if (line == "Shadows: On")
+          params.Stencilbuffer = true;
+        else if (line == "Shadows: Off")
+          params.Stencilbuffer = false;
         break;
       case 4:
-        if (line == "FullScreen: On") params.Fullscreen = true;
-        else if (line == "FullScreen: Off") params.Fullscreen = false;
+        if (line == "FullScreen: On")
+          params.Fullscreen = true;
+        else if (line == "FullScreen: Off")
+          params.Fullscreen = false;
         break;
       case 5:
-        if (line == "Music: On") musicOn = true;
-        else if (line == "Music: Off") musicOn = false;
+        if (line == "Music: On")
+          musicOn = true;
+        else if (line == "Music: Off")
+          musicOn = false;
         break;
     }
   }

@@ -57,8 +57,10 @@ void Game::controlStep(double dt) {
         timeScale = 1;
         paused = false;
         playFlat(soundEngine, "Snd/Hit.wav");
-        if (pauseSelection == 2) mode = 4;
-        else if (pauseSelection == 3) mode = 6;
+        if (pauseSelection == 2)
+          mode = 4;
+        else if (pauseSelection == 3)
+          mode = 6;
       }
       if ((keys.isKeyDown(keyMap.back) || keys.isKeyDown(keyMap.menuDown) || mouseRelative.Y > 0.5) &&
           pauseCooldown <= 0) {

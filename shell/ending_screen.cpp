@@ -68,13 +68,14 @@ void Game::playEnding() {
       drawFaded(videoDriver, "2dnImg/EpilogueCrawl.png", w / 2 - 320, s32(h - (c - 5000) * 0.028), 640, 1100,
                 c > 52000 ? 255 - (c - 52000) / 5000 * 255 : 255);
     if (c > 58000 && c < 65000)
-      drawFaded(videoDriver, "2dnImg/TheEnd.png", w / 2 - 200, h / 2 - 100, 400, 200, fadeInOut(c, 58000, 65000, 1000));
+      drawFaded(videoDriver, "2dnImg/TheEnd.png", w / 2 - 200, h / 2 - 100, 400, 200,
+                fadeInOut(c, 58000, 65000, 1000));
     if (c > 65000 && c < 120000)
       drawFaded(videoDriver, "2dnImg/Credits.png", w / 2 - 320, s32(h - (c - 65000) * 0.028), 640, 1300,
                 c > 115000 ? 255 - (c - 115000) / 5000 * 255 : 255);
     if (c > 120000 && c < 130000)
-      drawFaded(videoDriver, cannonMode ? "2dnImg/Unlock2.png" : "2dnImg/Unlock1.png", w / 2 - 320, h / 2 - 100, 640,
-                200, fadeInOut(c, 120000, 130000, 1000));
+      drawFaded(videoDriver, cannonMode ? "2dnImg/Unlock2.png" : "2dnImg/Unlock1.png", w / 2 - 320,
+                h / 2 - 100, 640, 200, fadeInOut(c, 120000, 130000, 1000));
     videoDriver->endScene();
     done = c > 130000 || skipKeyHeld();
   }

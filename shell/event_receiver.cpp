@@ -63,9 +63,7 @@ bool IrrEventReceiver::OnEvent(const SEvent& event) {
   return false;
 }
 
-bool IrrEventReceiver::isKeyDown(int code) const {
-  return code >= 0 && code < keyCount && keys[code];
-}
+bool IrrEventReceiver::isKeyDown(int code) const { return code >= 0 && code < keyCount && keys[code]; }
 
 void IrrEventReceiver::endFrame(int elapsed) {
   guiEventPending = false;

@@ -42,19 +42,17 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
   soundEngine->setSoundVolume(1.0f);
   registerSoundNodeFactory(sceneManager, soundEngine);
 
-  cameraRig.camera = sceneManager->addCameraSceneNode(0, core::vector3df(0, 0, 0),
-                                                      core::vector3df(0, 0, 100), -1);
+  cameraRig.camera =
+      sceneManager->addCameraSceneNode(0, core::vector3df(0, 0, 0), core::vector3df(0, 0, 100), -1);
   cameraRig.position = {0, 0, -20.0};
-  cameraRig.camera->setPosition(core::vector3df(float(cameraRig.position.X),
-                                                float(cameraRig.position.Y),
-                                                float(cameraRig.position.Z)));
+  cameraRig.camera->setPosition(
+      core::vector3df(float(cameraRig.position.X), float(cameraRig.position.Y), float(cameraRig.position.Z)));
 
-  sceneManager->addLightSceneNode(0, core::vector3df(-40, 40, -200),
-                                  video::SColorf(1.0f, 1.0f, 1.0f, 1.0f), 500.0f, -1);
+  sceneManager->addLightSceneNode(0, core::vector3df(-40, 40, -200), video::SColorf(1.0f, 1.0f, 1.0f, 1.0f),
+                                  500.0f, -1);
   shadows = false;
 
-  debugText = guiEnvironment->addStaticText(L"", core::rect<s32>(10, 10, 260, 200), false, true,
-                                            0, 0, false);
+  debugText = guiEnvironment->addStaticText(L"", core::rect<s32>(10, 10, 260, 200), false, true, 0, 0, false);
   debugText->setOverrideColor(video::SColor(90, 255, 255, 255));
 
   debugMode = false;
@@ -64,13 +62,12 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
 
   device->setWindowCaption(L"Dustrunner!");
 
-  skybox = sceneManager->addSkyBoxSceneNode(
-      videoDriver->getTexture("2dnImg/SBoxDesertTop.jpg"),
-      videoDriver->getTexture("2dnImg/SBoxDesertBottom.jpg"),
-      videoDriver->getTexture("2dnImg/SBoxDesertWest.jpg"),
-      videoDriver->getTexture("2dnImg/SBoxDesertEast.jpg"),
-      videoDriver->getTexture("2dnImg/SBoxDesertNorth.jpg"),
-      videoDriver->getTexture("2dnImg/SBoxDesertSouth.jpg"), 0, -1);
+  skybox = sceneManager->addSkyBoxSceneNode(videoDriver->getTexture("2dnImg/SBoxDesertTop.jpg"),
+                                            videoDriver->getTexture("2dnImg/SBoxDesertBottom.jpg"),
+                                            videoDriver->getTexture("2dnImg/SBoxDesertWest.jpg"),
+                                            videoDriver->getTexture("2dnImg/SBoxDesertEast.jpg"),
+                                            videoDriver->getTexture("2dnImg/SBoxDesertNorth.jpg"),
+                                            videoDriver->getTexture("2dnImg/SBoxDesertSouth.jpg"), 0, -1);
   // The world's up is -z, so the box is turned until its top faces that way.
   skybox->setRotation(core::vector3df(-90, 0, 0));
   skybox->setMaterialFlag(video::EMF_LIGHTING, false);

@@ -69,8 +69,8 @@ class Game {
   void clearLevel();
   /// The node factory: builds the object named by "NdeDat/<definitionName>.kgn".
   /// Returns the list's add result (0 stored, 1 full), or 0 when nothing was made.
-  int createNode(const std::string& definitionName, const irr::core::vector3d<double>& position,
-                 double angle, GameNode* owner);
+  int createNode(const std::string& definitionName, const irr::core::vector3d<double>& position, double angle,
+                 GameNode* owner);
 
   // --- Physics (physics/) ---
   void stepWorld();

@@ -13,8 +13,8 @@ void Game::updateMouse() {
   // Where the ray through the cursor crosses the ground plane z = 0. When the camera looks
   // parallel to the ground (the title screen) this is infinite or not a number; nothing
   // reads it there.
-  const core::line3d<f32> ray = sceneManager->getSceneCollisionManager()->getRayFromScreenCoordinates(
-      cursor->getPosition());
+  const core::line3d<f32> ray =
+      sceneManager->getSceneCollisionManager()->getRayFromScreenCoordinates(cursor->getPosition());
   const double sx = ray.start.X, sy = ray.start.Y, sz = ray.start.Z;
   const double dx = double(ray.end.X) - sx, dy = double(ray.end.Y) - sy, dz = double(ray.end.Z) - sz;
   mouseWorld.X = sx - dx * sz / dz;

@@ -1,16 +1,15 @@
-#include "shell/game_random.h"
-
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/game_random.h"
 #include "sound/sound_engine.h"
 
 using namespace irr;
 
 namespace {
 
-const char* const kLevelTracks[] = {"Snd/Cool Hard Facts.mp3", "Snd/Welcome to the Show.mp3", "Snd/Big Rock.mp3",
-                                    "Snd/Take the Lead.mp3"};
+const char* const kLevelTracks[] = {"Snd/Cool Hard Facts.mp3", "Snd/Welcome to the Show.mp3",
+                                    "Snd/Big Rock.mp3", "Snd/Take the Lead.mp3"};
 
 bool isLeavingState(int mode) { return mode == 3 || mode == 4 || mode == 6; }
 
@@ -42,8 +41,10 @@ void Game::updateMusic() {
     track = kLevelTracks[3];
   } else {
     const int r = int(gameRand() * 3LL / 32767);
-    if (r == 1) track = kLevelTracks[1];
-    else if (r == 2) track = kLevelTracks[2];
+    if (r == 1)
+      track = kLevelTracks[1];
+    else if (r == 2)
+      track = kLevelTracks[2];
   }
   if (sound::Sound* handle = soundEngine->play2D(track, false, false, true)) {
     handle->setVolume(0.5f);

@@ -31,9 +31,10 @@ void Game::renderFrame() {
   for (int i = 0; i < sweptNodes.count; ++i) {
     const GameNode* bullet = sweptNodes.nodes[i];
     const Vec3d tail = bullet->position - bullet->velocity * 15.0;
-    videoDriver->draw3DLine(core::vector3df(f32(tail.X), f32(tail.Y), f32(tail.Z)),
-                            core::vector3df(f32(bullet->position.X), f32(bullet->position.Y), f32(bullet->position.Z)),
-                            video::SColor(255, 100, 100, 0));
+    videoDriver->draw3DLine(
+        core::vector3df(f32(tail.X), f32(tail.Y), f32(tail.Z)),
+        core::vector3df(f32(bullet->position.X), f32(bullet->position.Y), f32(bullet->position.Z)),
+        video::SColor(255, 100, 100, 0));
   }
 
   if (editorDraw) drawEditorOverlay();
@@ -42,7 +43,8 @@ void Game::renderFrame() {
   static const char* const kPausePictures[] = {"2dnImg/pausemenu1.png", "2dnImg/pausemenu2.png",
                                                "2dnImg/pausemenu3.png"};
   if (paused && pauseSelection >= 1 && pauseSelection <= 3)
-    drawPicture(videoDriver, kPausePictures[pauseSelection - 1], 0, h - 130, core::rect<s32>(0, 270, 300, 400));
+    drawPicture(videoDriver, kPausePictures[pauseSelection - 1], 0, h - 130,
+                core::rect<s32>(0, 270, 300, 400));
 
   if (mode == 2) {
     // Slides in from the left over one second, then stays centred.

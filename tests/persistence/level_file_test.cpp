@@ -97,7 +97,8 @@ TEST(LevelFile, SavedLevelLoadsBackWithEveryObject) {
                  {"Rock", -1234.5678, 0.000123456789, 0, -45},
                  {"Dune", 3, 4, -0.5, 359.999999},
                  {"Box", 1e-7, 123456789, 0, 0}};
-  for (const auto& o : objects) level << "\n" << o.name << "(" << o.x << "," << o.y << "," << o.z << ")" << o.angle;
+  for (const auto& o : objects)
+    level << "\n" << o.name << "(" << o.x << "," << o.y << "," << o.z << ")" << o.angle;
   world.write("LvlDat/round.kgl", level.str());
   ASSERT_EQ(game.loadLevel("round"), 0);
   // Values that need more than six significant digits are written rounded to six.
@@ -113,8 +114,8 @@ TEST(LevelFile, SavedLevelLoadsBackWithEveryObject) {
   ASSERT_EQ(game.inactiveNodes.count, 1);
   ASSERT_EQ(game.activeNodes.count, 2);
   auto near6 = [](double a, double b) { return std::fabs(a - b) <= std::fabs(b) * 5e-6 + 1e-12; };
-  const GameNode* loaded[] = {game.activeNodes.nodes[0], game.inactiveNodes.nodes[0], game.sceneryNodes.nodes[0],
-                              game.activeNodes.nodes[1]};
+  const GameNode* loaded[] = {game.activeNodes.nodes[0], game.inactiveNodes.nodes[0],
+                              game.sceneryNodes.nodes[0], game.activeNodes.nodes[1]};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(loaded[i]->name, objects[i].name);

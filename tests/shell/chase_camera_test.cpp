@@ -25,10 +25,10 @@ TEST_F(ChaseCamera, TurnsTheShortWayRoundTowardTheHeading) {
   const struct {
     double rig, tank, after;
   } cases[] = {
-      {350, 10, 350 + 10 * 20 * 0.008},   // through 360, not back through 180
-      {10, 350, 10 - 10 * 20 * 0.008},    // the other way
+      {350, 10, 350 + 10 * 20 * 0.008},  // through 360, not back through 180
+      {10, 350, 10 - 10 * 20 * 0.008},   // the other way
       {0, 90, 0 + 10 * 90 * 0.008},
-      {720, 0, 720 - 10 * 0 * 0.008},     // whole turns are unwrapped away
+      {720, 0, 720 - 10 * 0 * 0.008},  // whole turns are unwrapped away
   };
   for (const auto& c : cases) {
     game.cameraRig.angle = c.rig;

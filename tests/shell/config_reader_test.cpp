@@ -40,12 +40,15 @@ const ConfigCase kCases[] = {
      "DriverType: Direct3D9\r\nWindowSize: 800x600\r\nAntiAlias: Off\r\nShadows: Off\r\nFullScreen: Off\r\n"
      "Music: Off\r\n",
      {EDT_DIRECT3D9, 800, 600, false, false, false, false}},
-    {"SizeOnFirstLineIsNotASize", "WindowSize: 1024x600\nWindowSize: 1024x768",
+    {"SizeOnFirstLineIsNotASize",
+     "WindowSize: 1024x600\nWindowSize: 1024x768",
      {EDT_OPENGL, 1024, 768, false, false, false, true}},
     {"LowerCaseSizeRefused", "DriverType: OpenGL\nwindowsize: 800x600", kDefaults},
-    {"BlankFirstLineStillCounts", "\nWindowSize: 1280x720\nAntiAlias: On",
+    {"BlankFirstLineStillCounts",
+     "\nWindowSize: 1280x720\nAntiAlias: On",
      {EDT_OPENGL, 1280, 720, true, false, false, true}},
-    {"MisspeltLineKeepsOthersInPlace", "DriverType: OpenGL\nWindowSize: 1024x600\nAntiAlias: Yes\nShadows: On",
+    {"MisspeltLineKeepsOthersInPlace",
+     "DriverType: OpenGL\nWindowSize: 1024x600\nAntiAlias: Yes\nShadows: On",
      {EDT_OPENGL, 1024, 600, false, true, false, true}},
     {"LinesAfterTheSixthIgnored",
      "DriverType: OpenGL\nWindowSize: 1280x768\nAntiAlias: Off\nShadows: Off\nFullScreen: Off\nMusic: On\n"
@@ -54,7 +57,8 @@ const ConfigCase kCases[] = {
     {"MusicOffOnLineSix", "\n\n\n\n\nMusic: Off", {EDT_OPENGL, 640, 480, false, false, false, false}},
     {"MusicOnAnotherLineIgnored", "Music: Off\nMusic: Off", kDefaults},
     {"TrailingSpaceRefused", "DriverType: Direct3D9 ", kDefaults},
-    {"BinaryJunk", std::string("\x00\xff\xfe\x01garbage\n\x7f\x80", 14) + "\nAntiAlias: On",
+    {"BinaryJunk",
+     std::string("\x00\xff\xfe\x01garbage\n\x7f\x80", 14) + "\nAntiAlias: On",
      {EDT_OPENGL, 640, 480, true, false, false, true}},
 };
 

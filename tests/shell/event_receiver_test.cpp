@@ -1,8 +1,8 @@
+#include "shell/event_receiver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "shell/event_receiver.h"
 
 using namespace irr;
 
@@ -41,7 +41,8 @@ TEST(EventReceiver, KeyCodesOutsideTheTableAreIgnored) {
     receiver.OnEvent(keyEvent(code, true));
     EXPECT_FALSE(receiver.isKeyDown(code)) << code;
   }
-  for (int code = 0; code < IrrEventReceiver::keyCount; ++code) EXPECT_FALSE(receiver.isKeyDown(code)) << code;
+  for (int code = 0; code < IrrEventReceiver::keyCount; ++code)
+    EXPECT_FALSE(receiver.isKeyDown(code)) << code;
   receiver.OnEvent(keyEvent(254, true));
   EXPECT_TRUE(receiver.isKeyDown(254));
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/game.h"
@@ -17,7 +17,9 @@ class FrameScript : public irr::scene::ISceneNodeAnimator {
  public:
   explicit FrameScript(std::function<void()> step) : step(std::move(step)) {}
   void animateNode(irr::scene::ISceneNode*, irr::u32) override { step(); }
-  ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override { return nullptr; }
+  ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override {
+    return nullptr;
+  }
 
  private:
   std::function<void()> step;
@@ -82,7 +84,8 @@ TEST_F(PlayLevels, WinRestartAndQuitFollowTheChain) {
     press(0x28, game.paused && game.pauseSelection != wanted);
     if (game.paused && game.pauseSelection == wanted) chosen = true;
     press(0x20, chosen && game.paused);
-  });  game.playLevels("1");
+  });
+  game.playLevels("1");
 
   ASSERT_EQ(starts.size(), 3u);
   EXPECT_EQ(starts[0], "1");

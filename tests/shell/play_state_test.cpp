@@ -172,9 +172,7 @@ TEST_F(PauseMenu, SelectionWrapsAndMovesOncePerSecond) {
 }
 
 TEST_F(PauseMenu, ConfirmingRestartOrQuitSetsTheState) {
-  const struct {
-    int selection, mode;
-  } cases[] = {{1, 0}, {2, 4}, {3, 6}};
+  const struct { int selection, mode; } cases[] = {{1, 0}, {2, 4}, {3, 6}};
   for (const auto& c : cases) {
     game.mode = 0;
     game.paused = true;

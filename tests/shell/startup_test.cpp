@@ -7,8 +7,8 @@ TEST(Startup, LeavesAnEmptyWorldAndAHiddenCursor) {
   // A second, fresh start-up: the global one has been through other tests by now.
   Game fresh{Game::Headless{}};
   const Game& game = fresh;
-  const NodeList* lists[] = {&game.activeNodes, &game.inactiveNodes, &game.effectNodes,
-                             &game.sceneryNodes, &game.forceNodes, &game.sweptNodes};
+  const NodeList* lists[] = {&game.activeNodes,  &game.inactiveNodes, &game.effectNodes,
+                             &game.sceneryNodes, &game.forceNodes,    &game.sweptNodes};
   for (const NodeList* list : lists) EXPECT_EQ(list->count, 0);
   EXPECT_EQ(game.controlled, nullptr);
   EXPECT_EQ(game.mode, 0);

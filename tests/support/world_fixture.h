@@ -14,7 +14,8 @@
 class WorldFixture {
  public:
   WorldFixture() {
-    for (const char* folder : {"LvlDat", "NdeDat", "SavDat"}) mkdir((dir.path() + "/" + folder).c_str(), 0755);
+    for (const char* folder : {"LvlDat", "NdeDat", "SavDat"})
+      mkdir((dir.path() + "/" + folder).c_str(), 0755);
     dir.enter();
     resetGame();
   }
@@ -37,7 +38,8 @@ class WorldFixture {
   }
   /// A node definition of the given type with a unit-square outline and no mesh.
   void define(const std::string& name, const std::string& type) const {
-    write("NdeDat/" + name + ".kgn", type + "\nnone.b3d\nnone.jpg\n20\n1\n0.5\n0.5\n1\n0.5\n-0.5,-0.5\n0.5,-0.5\n0.5,0.5\n-0.5,0.5");
+    write("NdeDat/" + name + ".kgn",
+          type + "\nnone.b3d\nnone.jpg\n20\n1\n0.5\n0.5\n1\n0.5\n-0.5,-0.5\n0.5,-0.5\n0.5,0.5\n-0.5,0.5");
   }
   const std::string& path() const { return dir.path(); }
 

@@ -51,7 +51,9 @@ class LevelWatcher : public irr::scene::ISceneNodeAnimator {
     std::printf("level start %s\n", game.currentLevel.c_str());
     std::fflush(stdout);
   }
-  ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override { return nullptr; }
+  ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override {
+    return nullptr;
+  }
 
  private:
   /// Tells the script when the pause menu changes, so it can press a key until it took effect.
@@ -71,8 +73,8 @@ int main() {
   // In the game the title screen has drawn a few frames before any level starts, so the
   // pictures are loaded and the renderer is warm; do the same here, or a slow first frame
   // could carry the level clock past the start banner before it is ever drawn.
-  for (const char* picture : {"2dnImg/GO.png", "2dnImg/VICTORY.png", "2dnImg/pausemenu1.png", "2dnImg/pausemenu2.png",
-                              "2dnImg/pausemenu3.png"})
+  for (const char* picture : {"2dnImg/GO.png", "2dnImg/VICTORY.png", "2dnImg/pausemenu1.png",
+                              "2dnImg/pausemenu2.png", "2dnImg/pausemenu3.png"})
     game.videoDriver->getTexture(picture);
   for (int frame = 0; frame < 3 && game.device->run(); ++frame) {
     game.videoDriver->beginScene(true, true, irr::video::SColor(255, 0, 0, 0));
