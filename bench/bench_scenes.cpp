@@ -69,11 +69,7 @@ NodeDefinition definition(const char* typeName, double w, double h) {
   d.typeName = typeName;
   d.meshFile = benchMesh;
   d.textureFile = "2dnImg/crate.jpg";
-  d.mass = 1;
-  d.bounce = 0.5;
-  d.grip = 0.5;
-  d.drag = 0;
-  d.spinDrag = 0;
+  d.material = BodyMaterial{1, 0.5, 0.5, 0, 0};
   d.shape.addVertex(-w / 2, -h / 2);
   d.shape.addVertex(w / 2, -h / 2);
   d.shape.addVertex(w / 2, h / 2);
@@ -131,11 +127,7 @@ void buildArena(const std::vector<SceneBox>& boxes, bool countContacts) {
       args.meshFile = crate.meshFile;
       args.textureFile = crate.textureFile;
       args.shape = crate.shape;
-      args.mass = 1;
-      args.bounce = 0.5;
-      args.grip = 0.5;
-      args.drag = 0;
-      args.spinDrag = 0;
+      args.material = crate.material;
       game.activeNodes.add(new CountingCrate(args));
     } else {
       buildNode("crate", crate, at, angle, nullptr);

@@ -8,29 +8,45 @@
 
 namespace {
 
+/// How a row builds its class from the factory's arguments; the owner reaches only the
+/// classes that take it.
+using BuildNode = GameNode* (*)(const NodeArguments& args, GameNode* owner);
+
+template <class Node>
+GameNode* plain(const NodeArguments& args, GameNode*) {
+  return new Node(args);
+}
+
+/// Classes with a second flavour chosen by the type name ("DS" double-sided, the B tank, ...).
+template <class Node, bool variant>
+GameNode* flavoured(const NodeArguments& args, GameNode*) {
+  return new Node(args, variant);
+}
+
+/// Classes that ride on another node; they are all named "Null", whatever their file is called.
+template <class Node>
+GameNode* owned(const NodeArguments& args, GameNode* owner) {
+  NodeArguments named = args;
+  named.name = "Null";
+  return new Node(named, owner);
+}
+
 /// One row of the type table: the type name of a definition file, how to build its class and
-/// which list keeps it. Rows whose class takes the owner get the fixed name "Null".
+/// which list keeps it.
 struct NodeType {
   const char* typeName;
-  GameNode* (*build)(const NodeArguments& args, GameNode* owner);
+  BuildNode build;
   NodeList Game::*list;
-  bool takesOwner;
 };
 
 // Looked up in this order, by exact, case-sensitive name.
 const NodeType nodeTypes[] = {
-    {"Obstacle", [](const NodeArguments& a, GameNode*) -> GameNode* { return new ObstacleNode(a, false); },
-     &Game::inactiveNodes, false},
-    {"ObstacleDS", [](const NodeArguments& a, GameNode*) -> GameNode* { return new ObstacleNode(a, true); },
-     &Game::inactiveNodes, false},
-    {"Door", [](const NodeArguments& a, GameNode*) -> GameNode* { return new DoorNode(a); },
-     &Game::activeNodes, false},
-    {"Crate", [](const NodeArguments& a, GameNode*) -> GameNode* { return new CrateNode(a); },
-     &Game::activeNodes, false},
-    {"Scenery", [](const NodeArguments& a, GameNode*) -> GameNode* { return new SceneryNode(a, false); },
-     &Game::sceneryNodes, false},
-    {"SceneryDS", [](const NodeArguments& a, GameNode*) -> GameNode* { return new SceneryNode(a, true); },
-     &Game::sceneryNodes, false},
+    {"Obstacle", flavoured<ObstacleNode, false>, &Game::inactiveNodes},
+    {"ObstacleDS", flavoured<ObstacleNode, true>, &Game::inactiveNodes},
+    {"Door", plain<DoorNode>, &Game::activeNodes},
+    {"Crate", plain<CrateNode>, &Game::activeNodes},
+    {"Scenery", flavoured<SceneryNode, false>, &Game::sceneryNodes},
+    {"SceneryDS", flavoured<SceneryNode, true>, &Game::sceneryNodes},
 };
 
 }  // namespace
@@ -39,19 +55,14 @@ int buildNode(const std::string& definitionName, const NodeDefinition& definitio
               double angle, GameNode* owner) {
   for (const NodeType& type : nodeTypes) {
     if (definition.typeName != type.typeName) continue;
-    NodeArguments args;
-    args.name = type.takesOwner ? "Null" : definitionName;
-    args.position = position;
-    args.angle = angle;
-    args.meshFile = definition.meshFile;
-    args.textureFile = definition.textureFile;
-    args.shininess = definition.shininess;
-    args.shape = definition.shape;
-    args.mass = definition.mass;
-    args.bounce = definition.bounce;
-    args.grip = definition.grip;
-    args.drag = definition.drag;
-    args.spinDrag = definition.spinDrag;
+    const NodeArguments args{definitionName,
+                             position,
+                             angle,
+                             definition.meshFile,
+                             definition.textureFile,
+                             definition.shininess,
+                             definition.shape,
+                             definition.material};
     GameNode* node = type.build(args, owner);
     NodeList& list = game.*type.list;
     const int result = list.add(node);

@@ -12,11 +12,11 @@ void PhysicalNode::applyDefinition(BodyDefinition definition) {
   position = definition.position;
   angle = definition.angle;
   shape = definition.shape;
-  mass = definition.mass;
-  bounce = definition.bounce;
-  grip = definition.grip;
-  drag = definition.drag;
-  spinDrag = definition.spinDrag;
+  mass = definition.material.mass;
+  bounce = definition.material.bounce;
+  grip = definition.material.grip;
+  drag = definition.material.drag;
+  spinDrag = definition.material.spinDrag;
   fixed = definition.fixed;
   noSpin = definition.noSpin;
   solid = definition.solid;
@@ -58,21 +58,20 @@ void PhysicalNode::makeDoubleSided() {
   if (sceneNode) sceneNode->setMaterialFlag(video::EMF_BACK_FACE_CULLING, false);
 }
 
-BodyDefinition PhysicalNode::bodyFrom(const NodeArguments& args, bool fixed, bool noSpin, bool solid,
-                                      double maxSpeed, double maxSpin) {
+int PhysicalNode::createSceneNode(const NodeArguments& args, bool withShadow) {
+  return createSceneNode(args.meshFile, args.textureFile, args.shininess, withShadow);
+}
+
+BodyDefinition NodeArguments::body(BodyFlags flags, double maxSpeed, double maxSpin) const {
   BodyDefinition definition;
-  definition.name = args.name;
-  definition.position = args.position;
-  definition.angle = args.angle;
-  definition.shape = args.shape;
-  definition.mass = args.mass;
-  definition.bounce = args.bounce;
-  definition.grip = args.grip;
-  definition.drag = args.drag;
-  definition.spinDrag = args.spinDrag;
-  definition.fixed = fixed;
-  definition.noSpin = noSpin;
-  definition.solid = solid;
+  definition.name = name;
+  definition.position = position;
+  definition.angle = angle;
+  definition.shape = shape;
+  definition.material = material;
+  definition.fixed = (flags & Fixed) != 0;
+  definition.noSpin = (flags & NoSpin) != 0;
+  definition.solid = (flags & Solid) != 0;
   definition.velocity = Vec3d(0, 0, 0);
   definition.spin = 0;
   definition.maxSpeed = maxSpeed;

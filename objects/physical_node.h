@@ -6,7 +6,7 @@
 #include "objects/game_node.h"
 
 /// What the node factory hands every constructor: the definition's name and placement, its
-/// looks and its material numbers. Each class adds its own flags and caps.
+/// looks, its outline and its material. Each class adds its own flags and caps with `body`.
 struct NodeArguments {
   std::string name;
   Vec3d position;
@@ -15,11 +15,12 @@ struct NodeArguments {
   std::string textureFile;
   double shininess = 20.0;
   Polygon shape;
-  double mass = 1.0;
-  double bounce = 0.5;
-  double grip = 0.5;
-  double drag = 1.0;
-  double spinDrag = 0.5;
+  BodyMaterial material;
+
+  /// The body record of these arguments with the class's own flags and caps, at rest:
+  /// `args.body(Solid, 0.02, 2.0)`. maxSpeed in world units per time unit, maxSpin in spin
+  /// units; `noCap` leaves either free.
+  BodyDefinition body(BodyFlags flags, double maxSpeed = noCap, double maxSpin = noCap) const;
 };
 
 /// Base of every node built from a definition file. Its destructor takes its scene node
@@ -35,10 +36,8 @@ class PhysicalNode : public GameNode {
   /// cannot be loaded leaves the node without a scene node; it still takes part in the game.
   int createSceneNode(const std::string& meshFile, const std::string& textureFile, double shininess,
                       bool withShadow);
+  /// The same with the looks the factory passed.
+  int createSceneNode(const NodeArguments& args, bool withShadow);
   /// Shows both faces of every material (the "DS" variants of scenery and obstacles).
   void makeDoubleSided();
-
-  /// A body record with the definition's values and the class's own flags and caps.
-  static BodyDefinition bodyFrom(const NodeArguments& args, bool fixed, bool noSpin, bool solid,
-                                 double maxSpeed, double maxSpin);
 };

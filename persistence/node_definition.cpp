@@ -35,19 +35,19 @@ void readLine(int number, const std::string& line, NodeDefinition& definition) {
       definition.shininess = readNumber(line);
       break;
     case 5:
-      definition.mass = readNumber(line);
+      definition.material.mass = readNumber(line);
       break;
     case 6:
-      definition.bounce = readNumber(line);
+      definition.material.bounce = readNumber(line);
       break;
     case 7:
-      definition.grip = readNumber(line);
+      definition.material.grip = readNumber(line);
       break;
     case 8:
-      definition.drag = readNumber(line);
+      definition.material.drag = readNumber(line);
       break;
     case 9:
-      definition.spinDrag = readNumber(line);
+      definition.material.spinDrag = readNumber(line);
       break;
     default:
       readVertexLine(line, definition.shape);

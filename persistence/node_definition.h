@@ -3,6 +3,7 @@
 #include <istream>
 #include <string>
 
+#include "objects/body_material.h"
 #include "physics/polygon.h"
 
 /// What one "NdeDat/<name>.kgn" file says: which class to build, what it looks like, its
@@ -12,12 +13,8 @@ struct NodeDefinition {
   std::string meshFile = "NdeMsh/";     ///< "NdeMsh/" + line 2
   std::string textureFile = "2dnImg/";  ///< "2dnImg/" + line 3
   double shininess = 20.0;
-  double mass = 1.0;
-  double bounce = 0.5;
-  double grip = 0.5;
-  double drag = 1.0;
-  double spinDrag = 0.5;
-  Polygon shape;  ///< at most nine vertices; later vertex lines are dropped
+  BodyMaterial material;  ///< lines 5 to 9
+  Polygon shape;          ///< at most nine vertices; later vertex lines are dropped
 };
 
 /// Reads a definition from a stream, line by line. Never fails: whatever the text holds,

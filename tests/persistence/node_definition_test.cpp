@@ -14,11 +14,11 @@ TEST(NodeDefinitionReader, ReadsEveryLineByItsPosition) {
   EXPECT_EQ(d.meshFile, "NdeMsh/crate.b3d");
   EXPECT_EQ(d.textureFile, "2dnImg/crate.jpg");
   EXPECT_EQ(d.shininess, 12.5);
-  EXPECT_EQ(d.mass, 3);
-  EXPECT_EQ(d.bounce, 0.25);
-  EXPECT_EQ(d.grip, 0.75);
-  EXPECT_EQ(d.drag, 2);
-  EXPECT_EQ(d.spinDrag, 0.125);
+  EXPECT_EQ(d.material.mass, 3);
+  EXPECT_EQ(d.material.bounce, 0.25);
+  EXPECT_EQ(d.material.grip, 0.75);
+  EXPECT_EQ(d.material.drag, 2);
+  EXPECT_EQ(d.material.spinDrag, 0.125);
   ASSERT_EQ(d.shape.count, 4);
   EXPECT_EQ(d.shape.vx[1], 1);
   EXPECT_EQ(d.shape.vy[1], -1);
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NodeDefinitionReader, ShortFilesKeepDefaultsExceptForTheEmptyLastLine) {
   const NodeDefinition three = parseNodeDefinition("Obstacle\nrock.b3d\nrock.jpg");
   EXPECT_EQ(three.shininess, 20.0);
-  EXPECT_EQ(three.mass, 1.0);
-  EXPECT_EQ(three.drag, 1.0);
+  EXPECT_EQ(three.material.mass, 1.0);
+  EXPECT_EQ(three.material.drag, 1.0);
   // Four lines ending in a line feed: the empty fifth line is the mass, read as 0.
   const NodeDefinition four = parseNodeDefinition("Obstacle\nrock.b3d\nrock.jpg\n5\n");
   EXPECT_EQ(four.shininess, 5);
-  EXPECT_EQ(four.mass, 0);
-  EXPECT_EQ(four.bounce, 0.5);
+  EXPECT_EQ(four.material.mass, 0);
+  EXPECT_EQ(four.material.bounce, 0.5);
   const NodeDefinition empty = parseNodeDefinition("");
   EXPECT_EQ(empty.typeName, "");
   EXPECT_EQ(empty.meshFile, "NdeMsh/");

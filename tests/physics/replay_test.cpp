@@ -56,11 +56,11 @@ class Shot : public BulletNode {
 NodeDefinition boxDefinition(const char* type, double w, double h, double mass) {
   NodeDefinition d;
   d.typeName = type;
-  d.mass = mass;
-  d.bounce = 0.6;
-  d.grip = 0.4;
-  d.drag = 1;
-  d.spinDrag = 0.5;
+  d.material.mass = mass;
+  d.material.bounce = 0.6;
+  d.material.grip = 0.4;
+  d.material.drag = 1;
+  d.material.spinDrag = 0.5;
   d.shape.addVertex(-w / 2, -h / 2);
   d.shape.addVertex(w / 2, -h / 2);
   d.shape.addVertex(w / 2, h / 2);
