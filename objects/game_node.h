@@ -28,6 +28,8 @@ class GameNode {
   virtual int onHit(GameNode* other, irr::core::vector2d<double> impulse);
   /// On both bodies of a resolved contact pair.
   virtual int onTouch(GameNode* other);
+  /// A node is about to be deleted: drop every plain reference this node keeps to it.
+  virtual void forget(const GameNode* gone);
 
   /// Removes the scene node from the Irrlicht scene (which frees it) and forgets it.
   void removeSceneNode();

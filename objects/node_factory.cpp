@@ -1,6 +1,8 @@
 #include "objects/node_factory.h"
 
+#include "objects/animated_nodes.h"
 #include "objects/controllable_node.h"
+#include "objects/hazard_nodes.h"
 #include "objects/physical_node.h"
 #include "objects/static_props.h"
 #include "persistence/node_definition.h"
@@ -47,6 +49,13 @@ const NodeType nodeTypes[] = {
     {"Crate", plain<CrateNode>, &Game::activeNodes},
     {"Scenery", flavoured<SceneryNode, false>, &Game::sceneryNodes},
     {"SceneryDS", flavoured<SceneryNode, true>, &Game::sceneryNodes},
+    {"Pilot", owned<PilotNode>, &Game::activeNodes},
+    {"Coil", plain<CoilNode>, &Game::activeNodes},
+    {"WreckingBall", plain<WreckingBallNode>, &Game::activeNodes},
+    {"SpinningBlade", plain<SpinningBladeNode>, &Game::activeNodes},
+    {"SpikeTrap", plain<SpikeTrapNode>, &Game::activeNodes},
+    {"Flag", owned<FlagNode>, &Game::activeNodes},
+    {"BigBad", owned<BigBadNode>, &Game::activeNodes},
 };
 
 }  // namespace

@@ -84,8 +84,11 @@ GameNode* Game::firstHit(Vec2 from, Vec2 to, const GameNode* ignore) const {
     }
   };
   for (int i = 0; i < inactiveNodes.count; ++i) consider(inactiveNodes.nodes[i]);
-  for (int i = 0; i < activeNodes.count; ++i)
-    if (activeNodes.nodes[i] != ignore) consider(activeNodes.nodes[i]);
+  for (int i = 0; i < activeNodes.count; ++i) {
+    GameNode* body = activeNodes.nodes[i];
+    // What the ignored body owns (its rider, its own shot) is never in its way.
+    if (body != ignore && !(ignore && body->owner == ignore)) consider(body);
+  }
   return hit;
 }
 

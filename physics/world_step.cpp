@@ -109,6 +109,9 @@ void Game::removeDead() {
 void Game::forgetOwner(const GameNode* node) {
   NodeList* lists[] = {&activeNodes, &inactiveNodes, &effectNodes, &sceneryNodes, &forceNodes, &sweptNodes};
   for (NodeList* list : lists)
-    for (int i = 0; i < list->count; ++i)
-      if (list->nodes[i]->owner == node) list->nodes[i]->owner = nullptr;
+    for (int i = 0; i < list->count; ++i) {
+      GameNode* other = list->nodes[i];
+      if (other->owner == node) other->owner = nullptr;
+      other->forget(node);
+    }
 }

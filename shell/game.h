@@ -90,7 +90,7 @@ class Game {
   /// Distance along the ray at which it enters the body's outline, or -1.
   double rayDistance(irr::core::vector2d<double> origin, irr::core::vector2d<double> direction,
                      double maxLength, const GameNode* body) const;
-  /// The first obstacle or active body on the segment (not `ignore`), or null.
+  /// The first obstacle or active body on the segment (not `ignore` nor a body it owns), or null.
   GameNode* firstHit(irr::core::vector2d<double> from, irr::core::vector2d<double> to,
                      const GameNode* ignore) const;
   /// Free distance along the segment among the obstacles.
@@ -99,7 +99,8 @@ class Game {
   bool lineOfSight(const GameNode* from, const GameNode* to) const;
   /// Whether the point lies strictly inside the body's outline.
   bool containsPoint(const GameNode* body, irr::core::vector2d<double> point) const;
-  /// Clears every `owner` reference to a node that is about to be deleted.
+  /// Clears every reference to a node that is about to be deleted: `owner`s and what the
+  /// nodes keep themselves (`GameNode::forget`).
   void forgetOwner(const GameNode* node);
 
   // --- Effects (effects/) ---
