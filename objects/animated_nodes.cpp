@@ -5,6 +5,7 @@
 #include "physics/collision.h"
 #include "shell/game.h"
 #include "shell/game_random.h"
+#include "shell/play_state.h"
 
 void AnimatedNode::play(AnimationClip& clip) {
   animation = &clip;
@@ -62,7 +63,7 @@ FlagNode::FlagNode(const NodeArguments& args, GameNode*) {
 }
 
 int FlagNode::afterStep(double dt) {
-  if (game.mode == 5) {
+  if (game.mode == PlayState::allEnemiesDestroyed) {
     if (position.Z < -1) position.Z += 0.004 * dt;
     // Once down it vanishes into the ground with a puff; only once, not again every step.
     if (position.Z >= -1 && position.Z < 5) {
@@ -72,7 +73,7 @@ int FlagNode::afterStep(double dt) {
       spawnEffect(new FXDustNode(beside, Vec3d(0, 0, 0)));
       position.Z = 5;
     }
-  } else if (game.mode == 2) {
+  } else if (game.mode == PlayState::won) {
     if (!textureSwapped) {
       textureSwapped = true;
       position.Z = -1;
@@ -114,7 +115,7 @@ int PilotNode::afterStep(double dt) {
     if (game.enemyKilled) play(cheerClip);
     if (animation != &idleClip) {
       idleTimer = 0;
-    } else if (game.mode == 2) {
+    } else if (game.mode == PlayState::won) {
       play(victoryClip);
     } else if (host->velocity.getLengthSQ() < 0.00001) {
       idleTimer += dt;

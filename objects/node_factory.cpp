@@ -7,6 +7,7 @@
 #include "objects/static_props.h"
 #include "persistence/node_definition.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 namespace {
 
@@ -106,5 +107,5 @@ void Game::clearLevel() {
   holding = false;
   nextLevel.clear();
   stateTimer = 0;
-  mode = 0;
+  mode = PlayState::playing;
 }

@@ -6,6 +6,7 @@
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 namespace {
 
@@ -86,12 +87,12 @@ void runSubStep(Game& world, double dt, PairPass pairPass) {
 void Game::stepWorld() {
   // A timer that runs backwards must not make time run backwards in the world.
   const int millis = frameMillis > 0 ? frameMillis : 0;
-  int count = millis / 10;
-  if (count > 10) count = 10;  // a long frame loses its excess time
+  int count = millis / subStepMillis;
+  if (count > maxWholeSubSteps) count = maxWholeSubSteps;  // a long frame loses its excess time
   cycles = count + 1;
-  double dt = timeScale * 5.0;
+  double dt = timeScale * (subStepMillis / millisPerTimeUnit);
   for (int i = 0; i <= count; ++i) {
-    if (i == count) dt = (millis % 10) * dt / 10;
+    if (i == count) dt = (millis % subStepMillis) * dt / subStepMillis;
     lastStepTime = static_cast<float>(dt);
     runSubStep(*this, dt);
   }
@@ -99,7 +100,7 @@ void Game::stepWorld() {
 
 void Game::removeDead() {
   enemyKilled = false;
-  if (!controlled) mode = 1;
+  if (!controlled) mode = PlayState::lost;
   removeDeadFrom(*this, activeNodes, true);
   removeDeadFrom(*this, effectNodes, false);
   removeDeadFrom(*this, forceNodes, false);

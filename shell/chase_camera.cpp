@@ -5,6 +5,7 @@
 #include "physics/collision.h"
 #include "shell/game.h"
 #include "shell/game_random.h"
+#include "shell/play_state.h"
 #include "sound/sound_engine.h"
 
 using namespace irr;
@@ -71,13 +72,13 @@ void Game::orbitCamera(const GameNode& node, double elapsed) {
 
 void Game::updateCamera(int elapsed) {
   GameNode* node = controlled ? controlled->controlledNode() : nullptr;
-  if (node && (mode == 0 || mode == 5)) {
+  if (node && PlayState::inPlay(mode)) {
     if (timeScale <= 0) {
       orbitCamera(*node, elapsed * 0.3);
     } else {
       followCamera(*node, elapsed);
     }
-  } else if (node && mode == 2) {
+  } else if (node && mode == PlayState::won) {
     orbitCamera(*node, elapsed);
   }
   const core::vector3df position = toFloat(cameraRig.position);

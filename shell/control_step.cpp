@@ -1,6 +1,7 @@
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "sound/sound_engine.h"
 
 namespace {
@@ -18,7 +19,7 @@ void Game::controlStep(double dt) {
   if (!controlled) return;
 
   const IrrEventReceiver& keys = receiver;
-  if (mode == 0 || mode == 5) {
+  if (PlayState::inPlay(mode)) {
     if (!paused) {
       // Held keys act once per sub-step, so their effect does not depend on the frame rate;
       // mouse steering scales with how far the mouse moved from the centre since last frame.
@@ -41,11 +42,11 @@ void Game::controlStep(double dt) {
       if (keys.isKeyDown(keyMap.escape)) {
         timeScale = 0;
         paused = true;
-        pauseSelection = 1;
+        pauseSelection = PauseEntry::resume;
       } else if (keys.isKeyDown(keyMap.pause)) {
         timeScale = 0;
         paused = true;
-        pauseSelection = 0;
+        pauseSelection = PauseEntry::none;
       }
     } else {
       // Runs once per sub-step, so the cooldown falls by the frame time for each of them.
@@ -57,23 +58,23 @@ void Game::controlStep(double dt) {
         timeScale = 1;
         paused = false;
         playFlat(soundEngine, "Snd/Hit.wav");
-        if (pauseSelection == 2)
-          mode = 4;
-        else if (pauseSelection == 3)
-          mode = 6;
+        if (pauseSelection == PauseEntry::restart)
+          mode = PlayState::restart;
+        else if (pauseSelection == PauseEntry::quitToTitle)
+          mode = PlayState::quitToTitle;
       }
       if ((keys.isKeyDown(keyMap.back) || keys.isKeyDown(keyMap.menuDown) || mouseRelative.Y > 0.5) &&
           pauseCooldown <= 0) {
         pauseSelection += 1;
-        if (pauseSelection > 3) pauseSelection = 1;
-        pauseCooldown = 1000;
+        if (pauseSelection > PauseEntry::last) pauseSelection = PauseEntry::first;
+        pauseCooldown = PauseEntry::repeatMillis;
         playFlat(soundEngine, "Snd/Lever.wav");
       }
       if ((keys.isKeyDown(keyMap.forward) || keys.isKeyDown(keyMap.menuUp) || mouseRelative.Y < 0.5) &&
           pauseCooldown <= 0) {
         pauseSelection -= 1;
-        if (pauseSelection < 1) pauseSelection = 3;
-        pauseCooldown = 1000;
+        if (pauseSelection < PauseEntry::first) pauseSelection = PauseEntry::last;
+        pauseCooldown = PauseEntry::repeatMillis;
         playFlat(soundEngine, "Snd/Lever.wav");
       }
     }

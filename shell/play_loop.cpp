@@ -2,6 +2,7 @@
 #include "objects/game_node.h"
 #include "shell/game.h"
 #include "shell/game_random.h"
+#include "shell/play_state.h"
 #include "sound/sound_engine.h"
 
 using namespace irr;
@@ -11,23 +12,21 @@ namespace {
 const char* const kLevelTracks[] = {"Snd/Cool Hard Facts.mp3", "Snd/Welcome to the Show.mp3",
                                     "Snd/Big Rock.mp3", "Snd/Take the Lead.mp3"};
 
-bool isLeavingState(int mode) { return mode == 3 || mode == 4 || mode == 6; }
-
 }  // namespace
 
 void Game::playLevels(const std::string& name) {
   nextLevel = name;
-  mode = 3;
-  while (mode == 3) {
+  mode = PlayState::nextLevel;
+  while (mode == PlayState::nextLevel) {
     if (nextLevel == "END" || quitRequested) break;
     loadLevel(nextLevel);
     playLevel();
-    while (mode == 4 && !quitRequested) {
+    while (mode == PlayState::restart && !quitRequested) {
       loadLevel(currentLevel);
       playLevel();
     }
   }
-  if (mode == 3 && nextLevel == "END" && !quitRequested) playEnding();
+  if (mode == PlayState::nextLevel && nextLevel == "END" && !quitRequested) playEnding();
 }
 
 /// Starts a level track when none is playing: the boss has its own, other levels pick one
@@ -57,7 +56,7 @@ void Game::playLevel() {
   sound::Sound* plane = soundEngine->play2D("Snd/Plane.wav", false, false, true);
   if (plane) plane->setVolume(0.4f);
 
-  mode = 0;
+  mode = PlayState::playing;
   editorDraw = false;
   cameraRig.camera->setUpVector(core::vector3df(0, 0, -1));
   cameraRig.shake = 0;
@@ -71,7 +70,7 @@ void Game::playLevel() {
   // Progress is stored when any level but the first begins.
   if (!slotName.empty() && currentLevel != "1") writeSaveSlot(slotName);
 
-  while (device->run() && !isLeavingState(mode)) {
+  while (device->run() && !PlayState::leavesLevel(mode)) {
     const u32 now = device->getTimer()->getTime();
     frameMillis = int(now - last);
     last = now;
@@ -88,9 +87,9 @@ void Game::playLevel() {
     renderFrame();
   }
 
-  if (!isLeavingState(mode)) {
+  if (!PlayState::leavesLevel(mode)) {
     quitRequested = true;
-  } else if (mode == 3) {
+  } else if (mode == PlayState::nextLevel) {
     levelsCompleted += 1;
   }
   if (plane) plane->drop();

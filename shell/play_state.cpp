@@ -1,3 +1,5 @@
+#include "shell/play_state.h"
+
 #include "objects/game_node.h"
 #include "shell/game.h"
 #include "sound/sound_engine.h"
@@ -12,28 +14,28 @@ int Game::countRole(const NodeList& list, unsigned value) const {
 void Game::updatePlayState(int elapsed) {
   // Elapsed is unscaled: the lost and won timers run on while the game is paused.
   switch (mode) {
-    case 0:
+    case PlayState::playing:
       stateTimer = 0;
       if (countRole(activeNodes, 1) == 0) {
         if (sound::Sound* cue = soundEngine->play2D("Snd/Winner.wav", false, false, true)) {
           cue->setVolume(0.3f);
           cue->drop();
         }
-        mode = 5;
+        mode = PlayState::allEnemiesDestroyed;
       }
       break;
-    case 1:
-      if (stateTimer >= 3000) mode = 4;
+    case PlayState::lost:
+      if (stateTimer >= PlayState::lostMillis) mode = PlayState::restart;
       stateTimer += elapsed;
       break;
-    case 2:
-      if (stateTimer >= 4400) curtain += 0.001 * elapsed;
-      if (stateTimer >= 6000) mode = 3;
+    case PlayState::won:
+      if (stateTimer >= PlayState::curtainClosesMillis) curtain += 0.001 * elapsed;
+      if (stateTimer >= PlayState::wonMillis) mode = PlayState::nextLevel;
       stateTimer += elapsed;
       break;
     default:
       break;
   }
   // The curtain closed at the end of a won level reopens during the next level's first moments.
-  if (mode != 2 && curtain > 0) curtain -= 0.002 * elapsed;
+  if (mode != PlayState::won && curtain > 0) curtain -= 0.002 * elapsed;
 }

@@ -1,5 +1,6 @@
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 using namespace irr;
 
@@ -42,11 +43,11 @@ void Game::renderFrame() {
 
   static const char* const kPausePictures[] = {"2dnImg/pausemenu1.png", "2dnImg/pausemenu2.png",
                                                "2dnImg/pausemenu3.png"};
-  if (paused && pauseSelection >= 1 && pauseSelection <= 3)
-    drawPicture(videoDriver, kPausePictures[pauseSelection - 1], 0, h - 130,
+  if (paused && pauseSelection >= PauseEntry::first && pauseSelection <= PauseEntry::last)
+    drawPicture(videoDriver, kPausePictures[pauseSelection - PauseEntry::first], 0, h - 130,
                 core::rect<s32>(0, 270, 300, 400));
 
-  if (mode == 2) {
+  if (mode == PlayState::won) {
     // Slides in from the left over one second, then stays centred.
     const double s = stateTimer < 1000 ? stateTimer / 1000 - 0.5 : 0.5;
     drawPicture(videoDriver, "2dnImg/VICTORY.png", s32(w * s - 250), s32(h * 0.3 - 70),

@@ -6,6 +6,7 @@
 
 #include "effects/fx_nodes.h"
 #include "shell/game_random.h"
+#include "shell/play_state.h"
 #include "tests/objects/arena.h"
 #include "tests/support/fake_tank.h"
 
@@ -99,7 +100,7 @@ TEST_F(Figures, PilotCheersWhenAnEnemyDiesAndSalutesAWonLevel) {
 
   // Once the cheer has run out, a won level brings the salute.
   EXPECT_TRUE(runUntil([&] { return pilot->animation == &pilot->idleClip; }, 200));
-  game.mode = 2;
+  game.mode = PlayState::won;
   frames(1);
   EXPECT_EQ(pilot->animation, &pilot->victoryClip);
 }
@@ -170,7 +171,7 @@ TEST_F(Figures, FlagSinksAwayOnceEveryEnemyIsGoneAndIsHoistedOnVictory) {
   EXPECT_EQ(flag->position.Z, -5.3) << "stays up while the level is being played";
   EXPECT_EQ(flag->animation, &flag->idleClip);
 
-  game.mode = 5;
+  game.mode = PlayState::allEnemiesDestroyed;
   int steps = 0;
   while (flag->position.Z < -1 && steps < 1000) {
     flag->afterStep(5);
@@ -185,7 +186,7 @@ TEST_F(Figures, FlagSinksAwayOnceEveryEnemyIsGoneAndIsHoistedOnVictory) {
   for (int i = 0; i < 10; ++i) flag->afterStep(5);
   EXPECT_EQ(game.effectNodes.count, 2) << "the puff comes once, not every step";
 
-  game.mode = 2;
+  game.mode = PlayState::won;
   flag->afterStep(5);
   EXPECT_TRUE(flag->textureSwapped);
   EXPECT_NEAR(flag->position.Z, -1.015, 1e-12);

@@ -10,6 +10,7 @@
 #include "objects/static_props.h"
 #include "persistence/node_definition.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(FactoryTest, ClearLevelEmptiesEveryListAndForgetsThePlayer) {
   game.controlled = &driven;
   game.nextLevel = "2";
   game.currentLevel = "1";
-  game.mode = 3;
+  game.mode = PlayState::nextLevel;
   game.stateTimer = 12;
   game.gravity = 0.1;
   game.clearLevel();
@@ -153,7 +154,7 @@ TEST_F(FactoryTest, ClearLevelEmptiesEveryListAndForgetsThePlayer) {
   EXPECT_EQ(game.controlled, nullptr);
   EXPECT_EQ(game.nextLevel, "");
   EXPECT_EQ(game.currentLevel, "1");
-  EXPECT_EQ(game.mode, 0);
+  EXPECT_EQ(game.mode, PlayState::playing);
   EXPECT_EQ(game.stateTimer, 0);
   EXPECT_EQ(game.gravity, 0.1);
   game.gravity = 0.00005;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "shell/play_state.h"
 #include "tests/physics/test_bodies.h"
 
 namespace {
@@ -212,7 +213,7 @@ TEST_F(WorldTest, DeadBodiesGoAtTheEndOfTheSubStepAndEnemiesAreCounted) {
   ASSERT_EQ(game.activeNodes.count, 2);
   EXPECT_EQ(game.activeNodes.nodes[0], c);  // the last node moved into the freed slot
   EXPECT_EQ(game.activeNodes.nodes[1], b);
-  EXPECT_EQ(game.mode, 1);  // nobody is controlled
+  EXPECT_EQ(game.mode, PlayState::lost);  // nobody is controlled
   game.stepWorld();
   EXPECT_FALSE(game.enemyKilled);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/support/fake_tank.h"
 #include "tests/support/world_fixture.h"
 
@@ -85,7 +86,7 @@ TEST_F(ChaseCamera, OrbitsWhilePausedAndWhenWon) {
   EXPECT_NEAR(game.cameraRig.orbitRate, 0.003, 1e-12);
   EXPECT_NEAR(game.cameraRig.angle, -0.009, 1e-12);
   game.timeScale = 1;
-  game.mode = 2;
+  game.mode = PlayState::won;
   for (int i = 0; i < 100; ++i) game.updateCamera(10);
   EXPECT_NEAR(game.cameraRig.orbitRate, 0.053, 1e-9) << "the orbit rate stops growing at 0.05";
 }

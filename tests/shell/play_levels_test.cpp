@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/support/fake_tank.h"
 #include "tests/support/world_fixture.h"
 
@@ -48,7 +49,7 @@ class PlayLevels : public testing::Test {
   /// level. The script runs at the end of the first frame, whose step already found no tank
   /// and called the level lost: as if the tank had been there from the start, play on.
   void populate(bool withEnemy) {
-    game.mode = 0;
+    game.mode = PlayState::playing;
     FakeTank* tank = new FakeTank;
     game.activeNodes.add(tank);
     game.controlled = tank;
@@ -73,13 +74,13 @@ TEST_F(PlayLevels, WinRestartAndQuitFollowTheChain) {
       chosen = false;
       if (game.currentLevel == "2") slotAtStartOfTwo = world.read("SavDat/A.kgs");
       populate(game.currentLevel == "2");
-      if (game.currentLevel == "1") game.mode = 2;  // touched the flag
+      if (game.currentLevel == "1") game.mode = PlayState::won;  // touched the flag
       return;
     }
     if (game.currentLevel != "2") return;
     // Escape opens the menu on Resume; down moves to Restart on the first visit and on to
     // Quit on the second (waiting out the cooldown); then space confirms.
-    const int wanted = starts.size() > 2 ? 3 : 2;
+    const int wanted = starts.size() > 2 ? PauseEntry::quitToTitle : PauseEntry::restart;
     press(0x1B, !game.paused && !chosen);
     press(0x28, game.paused && game.pauseSelection != wanted);
     if (game.paused && game.pauseSelection == wanted) chosen = true;
@@ -91,7 +92,7 @@ TEST_F(PlayLevels, WinRestartAndQuitFollowTheChain) {
   EXPECT_EQ(starts[0], "1");
   EXPECT_EQ(starts[1], "2");
   EXPECT_EQ(starts[2], "2") << "restart reloads the current level";
-  EXPECT_EQ(game.mode, 6);
+  EXPECT_EQ(game.mode, PlayState::quitToTitle);
   EXPECT_FALSE(game.quitRequested);
   EXPECT_EQ(game.levelsCompleted, 1) << "only the won level counts";
   EXPECT_EQ(slotAtStartOfTwo, "2\nTugxplOqjvjng\n1") << "progress is saved when level 2 starts";
@@ -103,7 +104,7 @@ TEST_F(PlayLevels, FirstLevelDoesNotWriteTheSlot) {
   script([&] {
     if (game.activeNodes.count == 0) populate(true);
     game.quitRequested = true;
-    game.mode = 6;
+    game.mode = PlayState::quitToTitle;
   });
   game.playLevels("1");
   EXPECT_EQ(world.read("SavDat/A.kgs"), "boss\nQARVO\n5");

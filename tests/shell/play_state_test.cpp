@@ -1,6 +1,9 @@
+#include "shell/play_state.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "physics/world_step.h"
 #include "shell/game.h"
 #include "sound/sound_engine.h"
 #include "tests/support/fake_tank.h"
@@ -32,11 +35,11 @@ TEST(PlayState, LevelWithoutEnemiesIsClearedAtOnceAndCuesOnce) {
   game.controlled = tank;
 
   game.updatePlayState(16);
-  EXPECT_EQ(game.mode, 5);
+  EXPECT_EQ(game.mode, PlayState::allEnemiesDestroyed);
   EXPECT_TRUE(game.soundEngine->isCurrentlyPlaying("Snd/Winner.wav"));
   usleep(150 * 1000);
   game.updatePlayState(16);
-  EXPECT_EQ(game.mode, 5);
+  EXPECT_EQ(game.mode, PlayState::allEnemiesDestroyed);
   EXPECT_FALSE(game.soundEngine->isCurrentlyPlaying("Snd/Winner.wav")) << "the cue must not start again";
 }
 
@@ -50,7 +53,7 @@ TEST(PlayState, EnemiesKeepTheLevelPlaying) {
   game.activeNodes.add(enemy);
   game.stateTimer = 50;
   game.updatePlayState(16);
-  EXPECT_EQ(game.mode, 0);
+  EXPECT_EQ(game.mode, PlayState::playing);
   EXPECT_EQ(game.stateTimer, 0);
   EXPECT_EQ(game.countRole(game.activeNodes, 1), 1);
   EXPECT_EQ(game.countRole(game.activeNodes, 0), 1);
@@ -61,13 +64,13 @@ TEST(PlayState, LevelWithoutTankIsLostAndRestartedAfter3000ms) {
   world.write("LvlDat/empty.kgl", "0\n0\nEND");
   ASSERT_EQ(game.loadLevel("empty"), 0);
   for (int frame : {16, 20, 33}) {
-    game.mode = 0;
+    game.mode = PlayState::playing;
     game.stateTimer = 0;
-    runFrames(frame, 100, 1);
-    ASSERT_EQ(game.mode, 1) << "the step finds no tank";
-    const int elapsed = runFrames(frame, 10000, 4);
-    EXPECT_GE(elapsed, 3000) << frame;
-    EXPECT_LE(elapsed, 3000 + 2 * frame) << frame;
+    runFrames(frame, 100, PlayState::lost);
+    ASSERT_EQ(game.mode, PlayState::lost) << "the step finds no tank";
+    const int elapsed = runFrames(frame, 10000, PlayState::restart);
+    EXPECT_GE(elapsed, PlayState::lostMillis) << frame;
+    EXPECT_LE(elapsed, PlayState::lostMillis + 2 * frame) << frame;
   }
 }
 
@@ -76,21 +79,21 @@ TEST(PlayState, WonLevelClosesTheCurtainAndLeavesAfter6000ms) {
   FakeTank* tank = new FakeTank;
   game.activeNodes.add(tank);
   game.controlled = tank;
-  game.mode = 2;
+  game.mode = PlayState::won;
   int elapsed = 0;
-  while (game.mode == 2 && elapsed < 10000) {
+  while (game.mode == PlayState::won && elapsed < 10000) {
     game.updatePlayState(20);
     elapsed += 20;
-    if (game.stateTimer <= 4400) {
+    if (game.stateTimer <= PlayState::curtainClosesMillis) {
       EXPECT_EQ(game.curtain, 0) << elapsed;
     }
   }
-  EXPECT_EQ(game.mode, 3);
-  EXPECT_GE(elapsed, 6000);
-  EXPECT_LE(elapsed, 6040);
-  EXPECT_NEAR(game.curtain, 0.001 * 1600, 0.05);
+  EXPECT_EQ(game.mode, PlayState::nextLevel);
+  EXPECT_GE(elapsed, PlayState::wonMillis);
+  EXPECT_LE(elapsed, PlayState::wonMillis + 40);
+  EXPECT_NEAR(game.curtain, 0.001 * (PlayState::wonMillis - PlayState::curtainClosesMillis), 0.05);
   // The next level reopens the curtain.
-  game.mode = 0;
+  game.mode = PlayState::playing;
   FakeTank* enemy = new FakeTank;
   enemy->role = 1;
   game.activeNodes.add(enemy);
@@ -112,10 +115,10 @@ class PauseMenu : public testing::Test {
     game.frameMillis = 16;
   }
   void hold(int key, bool down = true) { game.receiver.keys[key] = down; }
-  /// One frame's worth of sub-steps of the control step (16 ms: two sub-steps).
+  /// One frame's worth of sub-steps of the control step (16 ms: a whole sub-step and 6 ms).
   void frame() {
-    game.controlStep(game.timeScale * 5);
-    game.controlStep(game.timeScale * 3);
+    game.controlStep(game.timeScale * subStepMillis / millisPerTimeUnit);
+    game.controlStep(game.timeScale * 6 / millisPerTimeUnit);
   }
   WorldFixture world;
   FakeTank* tank = nullptr;
@@ -126,19 +129,19 @@ TEST_F(PauseMenu, EscapeOpensOnResumeAndPOpensWithoutPicture) {
   frame();
   EXPECT_TRUE(game.paused);
   EXPECT_EQ(game.timeScale, 0);
-  EXPECT_EQ(game.pauseSelection, 1);
+  EXPECT_EQ(game.pauseSelection, PauseEntry::resume);
   hold(0x1B, false);
   hold(0x20);
   frame();
   EXPECT_FALSE(game.paused);
   EXPECT_EQ(game.timeScale, 1);
-  EXPECT_EQ(game.mode, 0) << "Resume only resumes";
+  EXPECT_EQ(game.mode, PlayState::playing) << "Resume only resumes";
   hold(0x20, false);
 
   hold(0x50);
   frame();
   EXPECT_TRUE(game.paused);
-  EXPECT_EQ(game.pauseSelection, 0);
+  EXPECT_EQ(game.pauseSelection, PauseEntry::none);
 }
 
 TEST_F(PauseMenu, SelectionWrapsAndMovesOncePerSecond) {
@@ -155,9 +158,9 @@ TEST_F(PauseMenu, SelectionWrapsAndMovesOncePerSecond) {
     last = game.pauseSelection;
   }
   ASSERT_GE(changes.size(), 3u);
-  EXPECT_EQ(changes[0].second, 2);
-  EXPECT_EQ(changes[1].second, 3);
-  EXPECT_EQ(changes[2].second, 1) << "wraps from the last entry to the first";
+  EXPECT_EQ(changes[0].second, PauseEntry::restart);
+  EXPECT_EQ(changes[1].second, PauseEntry::quitToTitle);
+  EXPECT_EQ(changes[2].second, PauseEntry::resume) << "wraps from the last entry to the first";
   // The cooldown falls by the frame time once per sub-step: 1000 ms in about 31 frames of two.
   const int gap = changes[1].first - changes[0].first;
   EXPECT_GE(gap, 31);
@@ -166,15 +169,19 @@ TEST_F(PauseMenu, SelectionWrapsAndMovesOncePerSecond) {
 
   hold(0x26);  // up arrow wraps the other way
   game.pauseCooldown = 0;
-  game.pauseSelection = 1;
+  game.pauseSelection = PauseEntry::resume;
   frame();
-  EXPECT_EQ(game.pauseSelection, 3);
+  EXPECT_EQ(game.pauseSelection, PauseEntry::quitToTitle);
 }
 
 TEST_F(PauseMenu, ConfirmingRestartOrQuitSetsTheState) {
-  const struct { int selection, mode; } cases[] = {{1, 0}, {2, 4}, {3, 6}};
+  const struct {
+    int selection, mode;
+  } cases[] = {{PauseEntry::resume, PlayState::playing},
+               {PauseEntry::restart, PlayState::restart},
+               {PauseEntry::quitToTitle, PlayState::quitToTitle}};
   for (const auto& c : cases) {
-    game.mode = 0;
+    game.mode = PlayState::playing;
     game.paused = true;
     game.timeScale = 0;
     game.pauseSelection = c.selection;
@@ -197,7 +204,7 @@ TEST_F(PauseMenu, ControlsReachTheTankOnlyWhilePlayingInAnActiveWindow) {
   EXPECT_EQ(tank->forward, 2) << "an inactive window ignores the keys";
   EXPECT_TRUE(game.device->getCursorControl()->isVisible());
   game.forceWindowActive = true;
-  game.mode = 1;
+  game.mode = PlayState::lost;
   tank->velocity = Vec3d(1, 1, 0);
   frame();
   EXPECT_EQ(tank->forward, 2) << "a lost level takes no controls";

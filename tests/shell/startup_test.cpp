@@ -2,6 +2,7 @@
 
 #include "objects/controllable_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 TEST(Startup, LeavesAnEmptyWorldAndAHiddenCursor) {
   // A second, fresh start-up: the global one has been through other tests by now.
@@ -11,7 +12,7 @@ TEST(Startup, LeavesAnEmptyWorldAndAHiddenCursor) {
                              &game.sceneryNodes, &game.forceNodes,    &game.sweptNodes};
   for (const NodeList* list : lists) EXPECT_EQ(list->count, 0);
   EXPECT_EQ(game.controlled, nullptr);
-  EXPECT_EQ(game.mode, 0);
+  EXPECT_EQ(game.mode, PlayState::playing);
   EXPECT_TRUE(game.slotName.empty());
   EXPECT_FALSE(game.device->getCursorControl()->isVisible());
   EXPECT_TRUE(game.captureMouse);

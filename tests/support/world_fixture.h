@@ -7,6 +7,7 @@
 
 #include "objects/controllable_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/support/scratch_dir.h"
 
 /// A scratch game folder (LvlDat, NdeDat, SavDat) as the working directory, with a clean
@@ -46,9 +47,9 @@ class WorldFixture {
   static void resetGame() {
     game.clearLevel();
     game.controlled = nullptr;
-    game.mode = 0;
+    game.mode = PlayState::playing;
     game.paused = false;
-    game.pauseSelection = 0;
+    game.pauseSelection = PauseEntry::none;
     game.pauseCooldown = 0;
     game.timeScale = 1.0;
     game.stateTimer = 0;

@@ -9,6 +9,7 @@
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 Game game;
 
@@ -47,7 +48,7 @@ class LevelWatcher : public irr::scene::ISceneNodeAnimator {
     enemy->role = 1;
     game.activeNodes.add(enemy);
     // The first frame's step found no tank yet; as if it had been there from the start.
-    game.mode = 0;
+    game.mode = PlayState::playing;
     std::printf("level start %s\n", game.currentLevel.c_str());
     std::fflush(stdout);
   }
