@@ -5,6 +5,7 @@
 
 #include "objects/game_node.h"
 #include "persistence/atomic_file.h"
+#include "persistence/text_line.h"
 #include "shell/game.h"
 
 namespace {
@@ -57,7 +58,7 @@ int Game::loadLevel(const std::string& requested) {
   int counter = 0;
   std::string line;
   while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    dropCarriageReturn(line);
     switch (counter) {
       case 0:
         gravity = std::atof(line.c_str());

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "persistence/text_line.h"
+
 namespace {
 
 // Numbers are C decimal text: leading blanks skipped, the number ends where it cannot go on,
@@ -64,8 +66,7 @@ NodeDefinition readNodeDefinition(std::istream& in) {
   while (!in.eof()) {
     std::getline(in, line);
     if (in.bad() || (in.fail() && !in.eof())) break;
-    // Files written on other systems end their lines with CR LF; the CR is not text.
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    dropCarriageReturn(line);
     if (number < 10) ++number;  // every line from the tenth on is a vertex
     readLine(number, line, definition);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persistence/atomic_file.h"
+#include "persistence/text_line.h"
 #include "shell/game.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::string slotPath(const std::string& slot) { return "SavDat/" + slot + ".kgs"
 
 bool readLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  dropCarriageReturn(line);
   return true;
 }
 

@@ -4,17 +4,11 @@
 
 #include <cmath>
 
+#include "objects/game_node.h"
+#include "physics/angles.h"
 #include "physics/polygon.h"
 
-class GameNode;
-
 using Vec2 = irr::core::vector2d<double>;
-
-/// Degrees to radians for headings and outlines. The game has always used single-precision
-/// pi here; keeping it keeps every level's bodies where they were.
-constexpr double degreesToRadians(double degrees) { return degrees * 3.1415927410125732 / 180.0; }
-/// The double pi of impulses and point velocities.
-constexpr double physicsPi = 3.141592653589793;
 
 inline double dot(Vec2 a, Vec2 b) { return a.X * b.X + a.Y * b.Y; }
 /// (x, y) turned a quarter: (-y, x).
@@ -82,3 +76,8 @@ Vec2 pointVelocity(const GameNode& body, Vec2 point);
 /// can give a negative or endless mass); such a body moves as if it had the default mass 1,
 /// so it can neither turn positions into NaN nor throw others to infinity.
 double massOf(const GameNode& body);
+/// Length of the body's velocity, height included: how far it can travel in one time unit.
+inline double speedOf(const GameNode& body) {
+  const Vec3d& v = body.velocity;
+  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+}

@@ -34,6 +34,15 @@ ContactPoint edgeContact(Vec2 p0, Vec2 p1, Vec2 q0, Vec2 q1, Vec2 moverCentre, V
 
 Vec2 centreOf(const GameNode& body) { return Vec2(body.position.X, body.position.Y); }
 
+// One end of a projection: the one or two vertices that lie there.
+struct ProjectionEnd {
+  const int* indices;
+  int count;
+};
+
+ProjectionEnd lowerEnd(const Projection& p) { return {p.minIndices, p.minCount}; }
+ProjectionEnd upperEnd(const Projection& p) { return {p.maxIndices, p.maxCount}; }
+
 // A body's outline in the world for the separating-axis test. Unlike Polygon it is not zeroed
 // first: only the first `count` vertices are ever written or read, and most pairs in reach
 // stop at this test.
@@ -150,61 +159,34 @@ void Game::resolveContact(GameNode* mover, GameNode* other, double dt) {
   }
   if (bestIndex < 0) return;
   const Vec2 bestAxis(gaps[bestIndex].axisX, gaps[bestIndex].axisY);
-  const Projection bestA = project(a, bestAxis);
-  const Projection bestB = project(b, bestAxis);
-  if (bestIndex < 0) return;
+  const Projection pa = project(a, bestAxis);
+  const Projection pb = project(b, bestAxis);
 
   Vec2 correction = bestAxis * bestDepth;
   if (dot(centreOf(*other), bestAxis) > dot(centreOf(*mover), bestAxis)) correction = -correction;
 
-  const Vec2 moverCentre = centreOf(*mover);
-  const Vec2 otherCentre = centreOf(*other);
-  const Projection& pa = bestA;
-  const Projection& pb = bestB;
+  // The two ends that meet: A's upper end and B's lower one when B lies further along the
+  // axis, else the other way round. The outline whose edge gave the axis offers a face; the
+  // other touches it with a vertex (a lone end) or lies flat against it (both ends pairs).
+  const bool bAbove = pb.min >= pa.min;
+  const ProjectionEnd endA = bAbove ? upperEnd(pa) : lowerEnd(pa);
+  const ProjectionEnd endB = bAbove ? lowerEnd(pb) : upperEnd(pb);
+  const bool axisOfA = bestIndex < a.count;
+  const Polygon& face = axisOfA ? a : b;
+  const Polygon& touching = axisOfA ? b : a;
+  const ProjectionEnd& faceEnd = axisOfA ? endA : endB;
+  const ProjectionEnd& touchingEnd = axisOfA ? endB : endA;
   ContactPoint contact;
-  if (bestIndex < a.count) {
-    if (pb.min >= pa.min) {
-      if (pb.minCount <= 1)
-        contact.point = vertexOf(b, pb.minIndices[0]);
-      else if (pa.maxCount <= 1)
-        contact.point = vertexOf(a, pa.maxIndices[0]);
-      else
-        contact = edgeContact(vertexOf(a, pa.maxIndices[0]), vertexOf(a, pa.maxIndices[1]),
-                              vertexOf(b, pb.minIndices[0]), vertexOf(b, pb.minIndices[1]), moverCentre,
-                              otherCentre);
-    } else {
-      if (pb.maxCount <= 1)
-        contact.point = vertexOf(b, pb.maxIndices[0]);
-      else if (pa.minCount <= 1)
-        contact.point = vertexOf(a, pa.minIndices[0]);
-      else
-        contact = edgeContact(vertexOf(a, pa.minIndices[0]), vertexOf(a, pa.minIndices[1]),
-                              vertexOf(b, pb.maxIndices[0]), vertexOf(b, pb.maxIndices[1]), moverCentre,
-                              otherCentre);
-    }
-  } else {
-    if (pb.min >= pa.min) {
-      if (pa.maxCount <= 1)
-        contact.point = vertexOf(a, pa.maxIndices[0]);
-      else if (pb.minCount <= 1)
-        contact.point = vertexOf(b, pb.minIndices[0]);
-      else
-        contact = edgeContact(vertexOf(b, pb.minIndices[0]), vertexOf(b, pb.minIndices[1]),
-                              vertexOf(a, pa.maxIndices[0]), vertexOf(a, pa.maxIndices[1]), moverCentre,
-                              otherCentre);
-    } else {
-      if (pa.minCount <= 1)
-        contact.point = vertexOf(a, pa.minIndices[0]);
-      else if (pb.maxCount <= 1)
-        contact.point = vertexOf(b, pb.maxIndices[0]);
-      else
-        contact = edgeContact(vertexOf(b, pb.maxIndices[0]), vertexOf(b, pb.maxIndices[1]),
-                              vertexOf(a, pa.minIndices[0]), vertexOf(a, pa.minIndices[1]), moverCentre,
-                              otherCentre);
-    }
-    // Found on the other's outline, the point is carried out with the mover.
-    contact.point += correction;
-  }
+  if (touchingEnd.count <= 1)
+    contact.point = vertexOf(touching, touchingEnd.indices[0]);
+  else if (faceEnd.count <= 1)
+    contact.point = vertexOf(face, faceEnd.indices[0]);
+  else
+    contact = edgeContact(vertexOf(face, faceEnd.indices[0]), vertexOf(face, faceEnd.indices[1]),
+                          vertexOf(touching, touchingEnd.indices[0]),
+                          vertexOf(touching, touchingEnd.indices[1]), centreOf(*mover), centreOf(*other));
+  // Found on the other's outline, the point is carried out with the mover.
+  if (!axisOfA) contact.point += correction;
 
   if (mover->passive == 0 && other->passive == 0) {
     if (!mover->fixed) {

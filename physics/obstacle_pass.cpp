@@ -14,15 +14,6 @@
 #include "physics/world_step.h"
 #include "shell/game.h"
 
-namespace {
-
-double speedOf(const GameNode& body) {
-  const Vec3d& v = body.velocity;
-  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
-}
-
-}  // namespace
-
 void resolveAgainstObstacles(Game& world, double dt) {
   NodeList& active = world.activeNodes;
   NodeList& inactive = world.inactiveNodes;

@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "objects/game_node.h"
+#include "physics/collision.h"
 #include "physics/world_step.h"
 #include "shell/game.h"
 
 namespace {
-
-double speedOf(const GameNode& body) {
-  const Vec3d& v = body.velocity;
-  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
-}
 
 // The yielding body goes first: anything against a fixed body yields; otherwise the one with
 // less momentum does.

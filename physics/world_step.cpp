@@ -5,15 +5,11 @@
 #include "objects/bullet_node.h"
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
+#include "physics/collision.h"
 #include "shell/game.h"
 #include "shell/play_state.h"
 
 namespace {
-
-double speedOf(const GameNode& body) {
-  const Vec3d& v = body.velocity;
-  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
-}
 
 void integrateList(NodeList& list, double dt) {
   for (int i = 0; i < list.count; ++i) list.nodes[i]->integrate(dt);

@@ -3,6 +3,7 @@
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "physics/collision.h"
+#include "physics/float_convert.h"
 #include "shell/game.h"
 #include "shell/game_random.h"
 #include "shell/play_state.h"
@@ -10,26 +11,16 @@
 
 using namespace irr;
 
-namespace {
-
-constexpr double kPiSingle = 3.1415927;
-
-double radians(double degrees) { return degrees * kPiSingle / 180.0; }
-
-core::vector3df toFloat(const Vec3d& v) { return core::vector3df(f32(v.X), f32(v.Y), f32(v.Z)); }
-
-}  // namespace
-
 void Game::placeCamera(const Vec3d& target) {
   scene::ICameraSceneNode* camera = cameraRig.camera;
-  camera->setPosition(toFloat(cameraRig.position));
+  camera->setPosition(toFloatVector(cameraRig.position));
   camera->updateAbsolutePosition();
-  camera->setTarget(toFloat(target));
+  camera->setTarget(toFloatVector(target));
 }
 
 void Game::followCamera(const GameNode& node, double elapsed) {
   CameraRig& rig = cameraRig;
-  const double a = radians(node.angle);
+  const double a = degreesToRadians(node.angle);
   const double px = node.position.X, py = node.position.Y;
   // Pull the camera in when an obstacle stands between it and the tank.
   const double free = obstacleDistance(Vec2(px, py), Vec2(px + std::sin(a) * -5.0, py + std::cos(a) * -5.0));
@@ -42,7 +33,7 @@ void Game::followCamera(const GameNode& node, double elapsed) {
   while (rig.angle + 180 < target) target -= 360;
   rig.angle += elapsed * (target - rig.angle) * 0.008;
 
-  const double c = radians(rig.angle);
+  const double c = degreesToRadians(rig.angle);
   double qx = px + std::sin(c) * -rig.distance, qy = py + std::cos(c) * -rig.distance;
   double tx = px + std::sin(c) * 5.0, ty = py + std::cos(c) * 5.0;
   if (rig.shake > 1) rig.shake = 1;
@@ -62,7 +53,7 @@ void Game::orbitCamera(const GameNode& node, double elapsed) {
   CameraRig& rig = cameraRig;
   if (rig.orbitRate < 0.05) rig.orbitRate += 0.001 * elapsed;
   rig.angle -= rig.orbitRate * elapsed;
-  const double c = radians(rig.angle);
+  const double c = degreesToRadians(rig.angle);
   const double qx = node.position.X + std::sin(c) * -rig.distance;
   const double qy = node.position.Y + std::cos(c) * -rig.distance;
   rig.position = Vec3d(qx, qy, -rig.height);
@@ -81,7 +72,7 @@ void Game::updateCamera(int elapsed) {
   } else if (node && mode == PlayState::won) {
     orbitCamera(*node, elapsed);
   }
-  const core::vector3df position = toFloat(cameraRig.position);
+  const core::vector3df position = toFloatVector(cameraRig.position);
   soundEngine->setListenerPosition(position, cameraRig.camera->getTarget() - position,
                                    core::vector3df(0, 0, 0), core::vector3df(0, 1, 0));
 }

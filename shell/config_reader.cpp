@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "persistence/text_line.h"
 #include "shell/game.h"
 
 using namespace irr;
@@ -30,7 +31,7 @@ class LineReader {
       start = newline ? stop + 1 : end;
       if (newline) break;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    dropCarriageReturn(line);
     return any;
   }
 
