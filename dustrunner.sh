@@ -12,6 +12,7 @@ PACKAGES=(
   libcairo2-dev libpng-dev libjpeg62-turbo-dev fonts-bebas-neue fonts-dejavu-core fonts-lato
   libgtest-dev libbenchmark-dev clang
   xvfb xdotool imagemagick x11-utils x11-apps libgl1-mesa-dri sox libsox-fmt-mp3 tmux
+  desktop-file-utils appstream
 )
 
 install_missing() {

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "setup/replace_file.h"
 #include "setup/setup_dialogue.h"
 
 namespace {
@@ -37,17 +38,11 @@ void restoreAndReraise(int signal) {
   std::raise(signal);
 }
 
-/// Writes Config.txt whole. "Saving..." is already on screen, so a failure is at least
-/// explained on standard error; the exit code stays 0 as for any finished dialogue.
+/// Writes Config.txt whole, never half. "Saving..." is already on screen, so a failure is at
+/// least explained on standard error; the exit code stays 0 as for any finished dialogue.
 void saveConfig(const std::string& contents) {
-  std::FILE* file = std::fopen("Config.txt", "w");
-  if (!file) {
+  if (!replaceFile("Config.txt", contents))
     std::fprintf(stderr, "Could not write Config.txt: %s\n", std::strerror(errno));
-    return;
-  }
-  const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) std::fprintf(stderr, "Could not write Config.txt: %s\n", std::strerror(errno));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -168,6 +169,26 @@ TEST(SetupTool, AnUnwritableFileStillEndsTheDialogueNormally) {
   struct stat info {};
   ASSERT_EQ(stat(folder.file("Config.txt").c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST(SetupTool, SavesBesideALeftoverTemporaryAndNeverThroughALink) {
+  ScratchFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  // A run stopped while saving left its temporary file; the next save replaces it and the
+  // game, which only reads Config.txt, never sees it.
+  writeWholeFile(folder.file("Config.txt.tmp"), "DriverType: Direct3D8\nWindowSize: 64");
+  // A Config.txt that is a link is replaced by the player's own file; what it pointed at stays.
+  writeWholeFile(folder.file("elsewhere.txt"), kExistingConfig);
+  ASSERT_EQ(symlink("elsewhere.txt", folder.file("Config.txt").c_str()), 0);
+  const SetupRun run = runSetup(folder.path(), "adnynyy");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(
+      readWholeFile(folder.file("Config.txt")),
+      "DriverType: OpenGL\nWindowSize: 1024x768\nAntiAlias: Off\nShadows: On\nFullScreen: Off\nMusic: On");
+  EXPECT_EQ(readWholeFile(folder.file("elsewhere.txt")), kExistingConfig);
+  bool leftover = true;
+  readWholeFile(folder.file("Config.txt.tmp"), &leftover);
+  EXPECT_FALSE(leftover);
 }
 
 TEST(SetupTool, ColoursAndTitlesOnlyARealTerminal) {

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A whole game in a real window, the shipped binary driven with real keys only: a campaign of
+# two tiny levels (level "1", then "fix2", whose next level is "END") replaces the shipped one
+# in a scratch copy of the game folder. The intro is skipped, slot A chosen, both levels won by
+# driving the tank onto the flagpole, the ending seen and skipped; then the slot holds level
+# "1" and the code "QARVO", the title offers Continue, and a second game through Continue ends
+# with "BrambleHoot". Every step is checked on the screen and in the files.
+source "$(dirname "$0")/../window/harness.sh"
+
+harness_start_xvfb 1024x768x24
+harness_prepare_game "DriverType: OpenGL
+WindowSize: 640x480
+AntiAlias: Off
+Shadows: Off
+FullScreen: Off
+Music: On"
+game=$SCRATCH/game
+slot=$game/SavDat/A.kgs
+rm -f "$game"/SavDat/*
+# No enemies, so the flagpole is live from the start: drive straight onto it.
+printf '0\n0.002\nfix2\nPlayerHoverTank(0,-4,0)0\nFlagpole(0,3,0)0' >"$game/LvlDat/1.kgl"
+printf '0\n0.002\nEND\nPlayerHoverTank(0,-6,0)0\nFlagpole(0,4,0)0\nCrate(-3,0,0)0' >"$game/LvlDat/fix2.kgl"
+
+# The picture a screen area should match, as drawn over black at full brightness.
+over_black() { convert "$1" -background black -alpha remove -alpha off "$2"; }
+# matches SHOT PICTURE X Y: the picture is on the screenshot at (X, Y), within a small error.
+matches() {
+  local area
+  area=$(identify -format '%wx%h' "$2")
+  convert "$1" -crop "$area+$3+$4" +repage "$SCRATCH/crop.png"
+  over_black "$2" "$SCRATCH/want.png"
+  local error
+  error=$(compare -metric RMSE "$SCRATCH/crop.png" "$SCRATCH/want.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+  awk -v e="$error" 'BEGIN {exit !(e < 0.08)}'
+}
+# wait_for_screen NAME PICTURE X Y SECONDS: screenshots until the picture shows.
+wait_for_screen() {
+  local i shot
+  for i in $(seq 1 $(($5 * 2))); do
+    shot=$(harness_shot "$1")
+    matches "$shot" "$2" "$3" "$4" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+slot_is() { [ "$(cat "$slot" 2>/dev/null)" = "$1" ]; }
+# drive_until CONTENT: W held in bursts until the slot file holds the content.
+drive_until() {
+  local i
+  for i in $(seq 1 40); do
+    slot_is "$1" && return 0
+    harness_key w 0.5
+  done
+  slot_is "$1"
+}
+# The menu picture's place on a 640 x 480 window.
+menu_x=$((320 - 135))
+menu_y=$((480 * 85 / 100 - 30))
+
+harness_start_game ./Dustrunner
+harness_find_window "Dustrunner!" || { fail "no window"; harness_finish; }
+harness_mouse_move 320 240
+
+# Intro: skipped at once.
+sleep 2
+harness_shot intro >/dev/null
+harness_key Return
+wait_for_screen title-slots "$game/2dnImg/TitleMenuSlotA.png" $menu_x $menu_y 20 &&
+  pass "the title offers slot A" || fail "no slot menu on the title"
+harness_key Return
+wait_for_screen title-play "$game/2dnImg/TitleMenuPlayOption.png" $menu_x $menu_y 10 &&
+  pass "an empty slot offers Play" || fail "slot A chosen but no Play picture"
+harness_key Return
+# The two controls screens, each cut short.
+sleep 2
+harness_key Return
+sleep 2
+harness_key Return
+sleep 3
+shot=$(harness_shot level-1)
+[ "$(harness_colour_count "$shot")" -gt 50 ] && pass "level 1 is drawn" || fail "level 1 looks empty"
+drive_until $'fix2\nTugxplOqjvjng\n1' && pass "level 1 won by driving: the slot holds fix2" ||
+  fail "level 1 not won: slot $(cat "$slot" 2>/dev/null | tr '\n' '|')"
+sleep 1
+harness_shot level-2 >/dev/null
+drive_until $'1\nQARVO\n2' >/dev/null
+# The ending starts once the level is won; skip it once its first picture showed.
+wait_for_screen ending "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 20 &&
+  pass "the ending plays" || fail "the ending's first picture never showed"
+harness_key Return
+for i in $(seq 1 20); do slot_is $'1\nQARVO\n2' && break; sleep 0.5; done
+slot_is $'1\nQARVO\n2' && pass "after the ending the slot holds level 1 and QARVO" ||
+  fail "slot after the first ending: $(cat "$slot" 2>/dev/null | tr '\n' '|')"
+wait_for_screen title-continue "$game/2dnImg/TitleMenuContinueOption.png" $menu_x $menu_y 20 &&
+  pass "the title offers Continue" || fail "no Continue on the title"
+
+# Second game: Continue, both levels again, the ending skipped again.
+harness_key Return
+sleep 3
+drive_until $'fix2\nQARVO\n3' && pass "Continue starts level 1 again" ||
+  fail "second level 1 not won: slot $(cat "$slot" 2>/dev/null | tr '\n' '|')"
+drive_until $'1\nBrambleHoot\n4' >/dev/null
+wait_for_screen ending-2 "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 20 ||
+  fail "the second ending's first picture never showed"
+harness_key Return
+for i in $(seq 1 20); do slot_is $'1\nBrambleHoot\n4' && break; sleep 0.5; done
+slot_is $'1\nBrambleHoot\n4' && pass "the second ending writes BrambleHoot" ||
+  fail "slot after the second ending: $(cat "$slot" 2>/dev/null | tr '\n' '|')"
+ls "$game/SavDat" | grep -qv '^A.kgs$' && fail "stray files in SavDat: $(ls "$game/SavDat")"
+
+harness_close_game
+[ "$GAME_STATUS" = 0 ] && pass "the game ends normally" || fail "status $GAME_STATUS"
+harness_finish
