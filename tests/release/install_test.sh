@@ -68,6 +68,8 @@ done
 for folder in NdeMsh Snd; do
   [ -n "$(ls -A "$data/$folder" 2>/dev/null)" ] && pass "data $folder/ filled" || fail "data $folder/ empty"
 done
+[ -z "$(find "$data/LvlDat" "$data/NdeDat" -type f ! -name '*.kgl' ! -name '*.kgn')" ] &&
+  pass "only levels and definitions in LvlDat/ and NdeDat/" || fail "other files among the levels or definitions"
 [ ! -e "$data/SavDat" ] && [ ! -e "$data/Config.txt" ] && pass "no saves or settings in the shared data" ||
   fail "the shared data carries saves or settings"
 desktop=$PREFIX/share/applications/$APP_ID.desktop
