@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 
 #include "physics/collision.h"
 #include "tests/physics/test_bodies.h"
+#include "tests/support/test_random.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ class RayQueries : public WorldTest {
       if (game.activeNodes.nodes[i] == body) return true;
     return false;
   }
-  double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+  double uniform(double lo, double hi) { return rng.uniform(lo, hi); }
   Vec2 randomPoint() { return Vec2(uniform(-12, 12), uniform(-12, 12)); }
-  std::mt19937 rng;
+  TestRandom rng;
   std::vector<ProbeBody*> bodies;
 };
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <random>
 
 #include "objects/node_factory.h"
 #include "persistence/node_definition.h"
 #include "physics/world_step.h"
 #include "tests/physics/test_bodies.h"
+#include "tests/support/test_random.h"
 
 namespace {
 
@@ -72,8 +72,10 @@ NodeDefinition boxDefinition(const char* type, double w, double h, double mass) 
 // way levels build them. `awkward` adds bodies that only the pair pass's corner cases see: a huge
 // one, a fast one, one without a number for a position, and pairs of fixed, locked bodies.
 void buildYard(unsigned seed, bool awkward) {
-  std::mt19937 rng(seed);
-  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  // Each number is drawn in a statement of its own: the order in which a call's arguments are
+  // worked out differs between compilers, and the scene must not.
+  TestRandom rng(seed);
+  auto uniform = [&](double lo, double hi) { return rng.uniform(lo, hi); };
   game.clearLevel();
   const NodeDefinition wallX = boxDefinition("Obstacle", 22, 1, 1),
                        wallY = boxDefinition("Obstacle", 1, 22, 1);
@@ -83,22 +85,35 @@ void buildYard(unsigned seed, bool awkward) {
   buildNode("wall", wallY, Vec3d(-10.5, 0, 0), 0, nullptr);
   buildNode("pillar", boxDefinition("Obstacle", 1.5, 1.5, 1), Vec3d(3, 3, 0), 30, nullptr);
   for (int i = 0; i < 60; ++i) {
-    const double w = uniform(0.4, 1.4), h = uniform(0.4, 1.4);
-    buildNode("crate", boxDefinition("Crate", w, h, uniform(0.5, 3)),
-              Vec3d(uniform(-9, 9), uniform(-9, 9), 0), uniform(0, 360), nullptr);
+    const double w = uniform(0.4, 1.4);
+    const double h = uniform(0.4, 1.4);
+    const double mass = uniform(0.5, 3);
+    const double x = uniform(-9, 9);
+    const double y = uniform(-9, 9);
+    const double angle = uniform(0, 360);
+    buildNode("crate", boxDefinition("Crate", w, h, mass), Vec3d(x, y, 0), angle, nullptr);
     GameNode* crate = game.activeNodes.nodes[game.activeNodes.count - 1];
-    crate->velocity = Vec3d(uniform(-0.01, 0.01), uniform(-0.01, 0.01), 0);
+    const double vx = uniform(-0.01, 0.01);
+    const double vy = uniform(-0.01, 0.01);
+    crate->velocity = Vec3d(vx, vy, 0);
     crate->spin = uniform(-1, 1);
   }
-  for (int i = 0; i < 4; ++i)
-    buildNode("door", boxDefinition("Door", 2.5, 0.3, 5), Vec3d(uniform(-8, 8), uniform(-8, 8), 0),
-              uniform(0, 180), nullptr);
+  for (int i = 0; i < 4; ++i) {
+    const double x = uniform(-8, 8);
+    const double y = uniform(-8, 8);
+    const double angle = uniform(0, 180);
+    buildNode("door", boxDefinition("Door", 2.5, 0.3, 5), Vec3d(x, y, 0), angle, nullptr);
+  }
   ProbeBody* ghost = new ProbeBody(Vec3d(-4, -4, 0), boxOutline(2, 2));
   ghost->passive = 1;
   ghost->damage = 0.1;
   game.activeNodes.add(ghost);
-  for (int i = 0; i < 3; ++i)
-    game.forceNodes.add(new Sweeper(uniform(-8, 8), uniform(-8, 8), uniform(0, 6.28)));
+  for (int i = 0; i < 3; ++i) {
+    const double x = uniform(-8, 8);
+    const double y = uniform(-8, 8);
+    const double heading = uniform(0, 6.28);
+    game.forceNodes.add(new Sweeper(x, y, heading));
+  }
   if (awkward) {
     ProbeBody* huge = new ProbeBody(Vec3d(0, 0, 0), boxOutline(6, 0.5));
     huge->mass = 50;
@@ -119,9 +134,10 @@ void buildYard(unsigned seed, bool awkward) {
   }
 }
 
-void fire(std::mt19937& rng) {
-  std::uniform_real_distribution<double> u(-1, 1);
-  game.sweptNodes.add(new Shot(Vec3d(u(rng) * 9, -9.5, 0), Vec3d(u(rng) * 0.1, 0.4, 0)));
+void fire(TestRandom& rng) {
+  const double x = rng.uniform(-1, 1) * 9;
+  const double vx = rng.uniform(-1, 1) * 0.1;
+  game.sweptNodes.add(new Shot(Vec3d(x, -9.5, 0), Vec3d(vx, 0.4, 0)));
 }
 
 uint64_t hashWorld() {
@@ -150,7 +166,7 @@ class Replay : public WorldTest {};
 // check the game still plays right, then put the new hash here.
 TEST_F(Replay, FixedYardEndsInTheRecordedState) {
   buildYard(2024, false);
-  std::mt19937 rng(99);
+  TestRandom rng(99);
   const int frameLengths[] = {16, 17, 33, 9, 10, 16, 250, 16};
   for (int frame = 0; frame < 3000; ++frame) {
     game.frameMillis = frameLengths[frame % 8];
@@ -158,7 +174,7 @@ TEST_F(Replay, FixedYardEndsInTheRecordedState) {
     game.stepWorld();
   }
   EXPECT_EQ(game.activeNodes.count, 65);
-  EXPECT_EQ(hashWorld(), 0xf6557fabf1fce013ull) << std::hex << hashWorld();
+  EXPECT_EQ(hashWorld(), 0x8f1f3d187f183debull) << std::hex << hashWorld();
 }
 
 TEST_F(Replay, FastPairPassResolvesTheSamePairsInTheSameOrderAsThePlainLoop) {
@@ -167,7 +183,7 @@ TEST_F(Replay, FastPairPassResolvesTheSamePairsInTheSameOrderAsThePlainLoop) {
     const PairPass passes[] = {PairPass::plain, PairPass::fast};
     for (int k = 0; k < 2; ++k) {
       buildYard(seed, true);
-      std::mt19937 rng(seed);
+      TestRandom rng(seed);
       for (int step = 0; step < 1500; ++step) {
         if (step % 20 == 0) fire(rng);
         runSubStep(game, step % 7 == 0 ? 0.0 : 5.0, passes[k]);
@@ -185,12 +201,16 @@ TEST_F(Replay, FastPairPassMatchesThePlainLoopInAHeap) {
   const PairPass passes[] = {PairPass::plain, PairPass::fast};
   for (int k = 0; k < 2; ++k) {
     game.clearLevel();
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<double> u(-0.2, 0.2);
+    TestRandom rng(5);
+    auto u = [&] { return rng.uniform(-0.2, 0.2); };
     for (int i = 0; i < 40; ++i) {
-      buildNode("crate", boxDefinition("Crate", 0.5, 0.5, 1), Vec3d(u(rng), u(rng), 0), u(rng) * 900,
-                nullptr);
-      game.activeNodes.nodes[game.activeNodes.count - 1]->velocity = Vec3d(u(rng), u(rng), 0) * 0.05;
+      const double x = u();
+      const double y = u();
+      const double angle = u() * 900;
+      buildNode("crate", boxDefinition("Crate", 0.5, 0.5, 1), Vec3d(x, y, 0), angle, nullptr);
+      const double vx = u();
+      const double vy = u();
+      game.activeNodes.nodes[game.activeNodes.count - 1]->velocity = Vec3d(vx, vy, 0) * 0.05;
     }
     for (int step = 0; step < 300; ++step) runSubStep(game, step % 5 == 0 ? 0.0 : 5.0, passes[k]);
     hashes[k] = hashWorld();
