@@ -11,6 +11,7 @@
 #include "persistence/node_definition.h"
 #include "shell/game.h"
 #include "shell/play_state.h"
+#include "tests/support/reset_game.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -19,11 +20,11 @@ namespace {
 class FactoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    game.clearLevel();
+    resetGame();
     scratch.enter();
     mkdir("NdeDat", 0755);
   }
-  void TearDown() override { game.clearLevel(); }
+  void TearDown() override { resetGame(); }
   static void writeDefinition(const std::string& name, const std::string& text) {
     std::ofstream("NdeDat/" + name + ".kgn", std::ios::binary) << text;
   }
@@ -157,7 +158,6 @@ TEST_F(FactoryTest, ClearLevelEmptiesEveryListAndForgetsThePlayer) {
   EXPECT_EQ(game.mode, PlayState::playing);
   EXPECT_EQ(game.stateTimer, 0);
   EXPECT_EQ(game.gravity, 0.1);
-  game.gravity = 0.00005;
 }
 
 }  // namespace

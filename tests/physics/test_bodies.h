@@ -7,6 +7,7 @@
 #include "objects/bullet_node.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "tests/support/reset_game.h"
 
 /// An axis-aligned w x h outline centred on the body origin.
 inline Polygon boxOutline(double w, double h) {
@@ -76,15 +77,8 @@ class ProbeBullet : public BulletNode {
 /// Every physics test starts and ends with an empty world at default settings.
 class WorldTest : public testing::Test {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    game.clearLevel();
-    game.timeScale = 1.0;
-    game.groundFriction = 0.002;
-    game.gravity = 0.00005;
-    game.frameMillis = 0;
-  }
+  void SetUp() override { resetGame(); }
+  void TearDown() override { resetGame(); }
   template <class T>
   static T* addActive(T* node) {
     EXPECT_EQ(game.activeNodes.add(node), 0);

@@ -4,13 +4,18 @@
 
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "tests/support/reset_game.h"
 
 namespace {
 
-std::wstring overlayText() { return game.debugText->getText(); }
+class DebugOverlay : public testing::Test {
+ protected:
+  void SetUp() override { resetGame(); }
+  void TearDown() override { resetGame(); }
+  static std::wstring overlayText() { return game.debugText->getText(); }
+};
 
-TEST(DebugOverlay, ShowsCountsStepAndMouseInTheFixedLayout) {
-  game.clearLevel();
+TEST_F(DebugOverlay, ShowsCountsStepAndMouseInTheFixedLayout) {
   game.activeNodes.add(new GameNode);
   game.activeNodes.add(new GameNode);
   game.sceneryNodes.add(new GameNode);
@@ -28,17 +33,9 @@ TEST(DebugOverlay, ShowsCountsStepAndMouseInTheFixedLayout) {
                                L" SFX Objects: 0\n Scenery objects: 1\n Force objects: 0\n"
                                L" Cycles: 4(3.500000)\n Mouse Position: 1.250000(0.500000), "
                                L"-2.500000(0.750000)\n Level Time: 1234.500000");
-  game.clearLevel();
-  game.debugText->setText(L"");
-  game.frameMillis = 0;
-  game.cycles = 0;
-  game.lastStepTime = 0;
-  game.mouseWorld.set(0, 0);
-  game.mouseRelative.set(0, 0);
-  game.levelTime = 0;
 }
 
-TEST(DebugOverlay, UnboundedNumbersStillFormat) {
+TEST_F(DebugOverlay, UnboundedNumbersStillFormat) {
   // On the title screen's first frames the mouse ray can miss the ground.
   game.mouseWorld.set(1e300, -1.0 / 0.0);
   game.refreshDebugOverlay();
@@ -46,8 +43,6 @@ TEST(DebugOverlay, UnboundedNumbersStillFormat) {
   EXPECT_NE(text.find(L"Mouse Position: 1000000000000000052504760255204420248704468"), std::wstring::npos);
   EXPECT_NE(text.find(L"), -inf("), std::wstring::npos);
   EXPECT_EQ(text.substr(text.size() - 21), L" Level Time: 0.000000");
-  game.debugText->setText(L"");
-  game.mouseWorld.set(0, 0);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 #include "objects/controllable_node.h"
 #include "shell/game.h"
-#include "shell/play_state.h"
+#include "tests/support/reset_game.h"
 #include "tests/support/scratch_dir.h"
 
-/// A scratch game folder (LvlDat, NdeDat, SavDat) as the working directory, with a clean
-/// world before and after the test.
+/// A scratch game folder (LvlDat, NdeDat, SavDat) as the working directory, with the game
+/// reset (`resetGame`) before and after the test.
 class WorldFixture {
  public:
   WorldFixture() {
@@ -43,32 +43,6 @@ class WorldFixture {
           type + "\nnone.b3d\nnone.jpg\n20\n1\n0.5\n0.5\n1\n0.5\n-0.5,-0.5\n0.5,-0.5\n0.5,0.5\n-0.5,0.5");
   }
   const std::string& path() const { return dir.path(); }
-
-  static void resetGame() {
-    game.clearLevel();
-    game.controlled = nullptr;
-    game.mode = PlayState::playing;
-    game.paused = false;
-    game.pauseSelection = PauseEntry::none;
-    game.pauseCooldown = 0;
-    game.timeScale = 1.0;
-    game.stateTimer = 0;
-    game.curtain = 0;
-    game.levelTime = 0;
-    game.currentLevel.clear();
-    game.nextLevel.clear();
-    game.slotName.clear();
-    game.levelsCompleted = 0;
-    game.pigMode = false;
-    game.cannonMode = false;
-    game.quitRequested = false;
-    game.gravity = 0.00005;
-    game.groundFriction = 0.002;
-    game.forceWindowActive = false;
-    game.mouseRelative.set(0.5, 0.5);
-    for (bool& key : game.receiver.keys) key = false;
-    game.receiver.leftDown = false;
-  }
 
  private:
   ScratchDir dir;
