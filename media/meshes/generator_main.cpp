@@ -1,11 +1,15 @@
 // Writes every mesh and texture of the game folder: NdeMsh/*.b3d and the .jpg textures of 2dnImg/.
 // With --definitions DIR it also writes the node definition files whose outlines follow the meshes.
+// With --manifest FILE it lists the files it wrote there, one path relative to the game folder a
+// line, so the build can tell when one of them has gone missing.
 // Output depends on nothing but this code, so two runs give the same bytes.
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "b3d_writer.h"
 #include "catalog.h"
@@ -36,8 +40,21 @@ bool writeDefinition(const DefinitionSpec& d, const std::vector<std::array<doubl
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--definitions")) {
-    std::fprintf(stderr, "usage: %s GAME_DIR [--definitions NDEDAT_DIR]\n", argv[0]);
+  std::string definitionsDir, manifestPath;
+  bool usage = argc < 2;
+  for (int i = 2; i < argc && !usage; i += 2) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc)
+      usage = true;
+    else if (option == "--definitions")
+      definitionsDir = argv[i + 1];
+    else if (option == "--manifest")
+      manifestPath = argv[i + 1];
+    else
+      usage = true;
+  }
+  if (usage) {
+    std::fprintf(stderr, "usage: %s GAME_DIR [--definitions NDEDAT_DIR] [--manifest FILE]\n", argv[0]);
     return 2;
   }
   const std::string root = argv[1];
@@ -46,23 +63,34 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = true;
+  std::vector<std::string> written;
   std::map<std::string, Mesh> meshes;
   for (const MeshSpec& entry : meshCatalog()) {
     Mesh mesh = entry.build();
     ok = writeB3d(mesh, root + "/NdeMsh/" + entry.file) && ok;
+    written.push_back("NdeMsh/" + entry.file);
     meshes[entry.file] = std::move(mesh);
   }
-  for (const TextureSpec& entry : textureCatalog())
+  for (const TextureSpec& entry : textureCatalog()) {
     ok = entry.build().writeJpeg(root + "/2dnImg/" + entry.file) && ok;
-  if (argc == 4) {
-    if (!makeDirectory(argv[3])) {
-      std::fprintf(stderr, "cannot create %s\n", argv[3]);
+    written.push_back("2dnImg/" + entry.file);
+  }
+  if (!definitionsDir.empty()) {
+    if (!makeDirectory(definitionsDir)) {
+      std::fprintf(stderr, "cannot create %s\n", definitionsDir.c_str());
       return 1;
     }
     for (const DefinitionSpec& d : definitionCatalog()) {
       auto outline = d.outline.empty() ? footprint(meshes.at(d.mesh)) : d.outline;
-      ok = writeDefinition(d, outline, argv[3]) && ok;
+      ok = writeDefinition(d, outline, definitionsDir) && ok;
     }
+  }
+  // Listed only after everything was written, so a failed run leaves no manifest behind.
+  if (ok && !manifestPath.empty()) {
+    std::ofstream manifest(manifestPath, std::ios::binary | std::ios::trunc);
+    for (const std::string& file : written) manifest << file << '\n';
+    ok = static_cast<bool>(manifest.flush());
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", manifestPath.c_str());
   }
   return ok ? 0 : 1;
 }
