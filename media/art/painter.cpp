@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "seeded_random.h"
+#include "media/common/seeded_random.h"
 
 void Painter::colour(Rgb c, double alpha) const { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "font_book.h"
-#include "palette.h"
+#include "media/common/palette.h"
 
 struct Point {
   double x = 0;

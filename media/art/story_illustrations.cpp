@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "media/common/seeded_random.h"
 #include "pictures.h"
-#include "seeded_random.h"
 #include "vehicle_art.h"
 
 namespace {

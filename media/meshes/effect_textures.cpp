@@ -28,9 +28,9 @@ double smooth(double edge0, double edge1, double v) {
 
 Rgb fire(double heat) {
   heat = std::clamp(heat, 0.0, 1.0);
-  if (heat < 0.35) return mix(Rgb{}, hex(0xB8260C), heat / 0.35);
-  if (heat < 0.7) return mix(hex(0xB8260C), hex(0xFF9A1E), (heat - 0.35) / 0.35);
-  return mix(hex(0xFF9A1E), hex(0xFFF6C8), (heat - 0.7) / 0.3);
+  if (heat < 0.35) return Rgb{}.mix(Rgb::hex(0xB8260C), heat / 0.35);
+  if (heat < 0.7) return Rgb::hex(0xB8260C).mix(Rgb::hex(0xFF9A1E), (heat - 0.35) / 0.35);
+  return Rgb::hex(0xFF9A1E).mix(Rgb::hex(0xFFF6C8), (heat - 0.7) / 0.3);
 }
 
 Image explosion() {
@@ -47,7 +47,7 @@ Image blastFlare() {
     const double rays = std::pow(std::fabs(std::cos(3 * a)), 40) * std::exp(-r * 2.2);
     const double core = std::exp(-r * r * 14);
     const double halo = std::exp(-r * 3.5) * 0.45;
-    return hex(0xFFF2D0) * core + hex(0xFFB050) * (halo + rays * 0.9);
+    return Rgb::hex(0xFFF2D0) * core + Rgb::hex(0xFFB050) * (halo + rays * 0.9);
   });
 }
 
@@ -56,11 +56,11 @@ Image blastWave() {
     const double r = std::sqrt(x * x + y * y);
     const double ring = std::exp(-std::pow((r - 0.72) / 0.07, 2));
     const double inner = std::exp(-std::pow((r - 0.62) / 0.18, 2)) * 0.25;
-    return hex(0xFFE2B0) * ring + hex(0xC8783A) * inner;
+    return Rgb::hex(0xFFE2B0) * ring + Rgb::hex(0xC8783A) * inner;
   });
 }
 
-Image dust(unsigned seed, double lumpiness, Rgb colour = hex(0x9C8360)) {
+Image dust(unsigned seed, double lumpiness, Rgb colour = Rgb::hex(0x9C8360)) {
   return radial(128, [=](double x, double y) {
     const double r = std::sqrt(x * x + y * y);
     const double n = fractalNoise(x * 2.5 + seed, y * 2.5 - seed, seed, 4);
@@ -76,8 +76,8 @@ Image shine() {
                          std::exp(-std::fabs(y) * 40) * std::exp(-std::fabs(x) * 2.2);
     const double diagonal = std::exp(-std::fabs(x - y) * 50) * std::exp(-r * 4.5) +
                             std::exp(-std::fabs(x + y) * 50) * std::exp(-r * 4.5);
-    return hex(0xFFF8E0) * (cross + diagonal * 0.6 + std::exp(-r * r * 40)) +
-           hex(0xFFC850) * (std::exp(-r * 5) * 0.3);
+    return Rgb::hex(0xFFF8E0) * (cross + diagonal * 0.6 + std::exp(-r * r * 40)) +
+           Rgb::hex(0xFFC850) * (std::exp(-r * 5) * 0.3);
   });
 }
 
@@ -99,14 +99,14 @@ Image spark(Rgb colour, int variant) {
       }
       v += std::exp(-r * r * 60);
     }
-    const Rgb hot = mix(colour, Rgb{1, 1, 1}, 0.55);
-    return mix(colour, hot, std::clamp(v - 0.5, 0.0, 1.0)) * std::min(v * 1.2, 1.4);
+    const Rgb hot = colour.mix(Rgb{1, 1, 1}, 0.55);
+    return colour.mix(hot, std::clamp(v - 0.5, 0.0, 1.0)) * std::min(v * 1.2, 1.4);
   });
 }
 
 /// Blue sparks of the coil: forked electric arcs rather than round dots.
 Image blueSpark(int variant) {
-  if (variant == 1) return spark(hex(0x4AA8FF), 1);
+  if (variant == 1) return spark(Rgb::hex(0x4AA8FF), 1);
   return radial(64, [=](double x, double y) {
     double v = std::exp(-(x * x + y * y) * 20) * 0.6;
     for (int branch = 0; branch < (variant == 2 ? 2 : 4); ++branch) {
@@ -116,7 +116,7 @@ Image blueSpark(int variant) {
       const double zig = 0.08 * std::sin(along * 28 + branch) * along;
       v += std::exp(-std::pow((across - zig) * 28, 2)) * std::exp(-along * 2.2);
     }
-    return mix(hex(0x3C8CFF), hex(0xE8F4FF), std::clamp(v - 0.6, 0.0, 1.0)) * std::min(v, 1.3);
+    return Rgb::hex(0x3C8CFF).mix(Rgb::hex(0xE8F4FF), std::clamp(v - 0.6, 0.0, 1.0)) * std::min(v, 1.3);
   });
 }
 
@@ -146,9 +146,9 @@ Image effectTexture(const std::string& name) {
   if (name == "DRN_Dust2.jpg") return dust(17, 0.8);
   if (name == "DRN_Dust3.jpg") return dust(29, 1.1);
   if (name == "DRN_Shine.jpg") return shine();
-  if (name == "DRN_Flare1.jpg") return glow(hex(0xFFE8B0), 9);
-  if (name == "DRN_Puff.jpg") return dust(41, 0.35, hex(0xB4B0A8));  // grey-white smoke
-  if (name == "DRN_RedGlow.jpg") return glow(hex(0xFF2A18), 5);
+  if (name == "DRN_Flare1.jpg") return glow(Rgb::hex(0xFFE8B0), 9);
+  if (name == "DRN_Puff.jpg") return dust(41, 0.35, Rgb::hex(0xB4B0A8));  // grey-white smoke
+  if (name == "DRN_RedGlow.jpg") return glow(Rgb::hex(0xFF2A18), 5);
   struct Spark {
     const char* prefix;
     unsigned colour;
@@ -156,7 +156,7 @@ Image effectTexture(const std::string& name) {
   for (const Spark& s : {Spark{"DRN_RedSpark", 0xFF3020}, Spark{"DRN_OrangeSpark", 0xFF8A20},
                          Spark{"DRN_YellowSpark", 0xFFE040}})
     for (int v = 1; v <= 3; ++v)
-      if (name == std::string(s.prefix) + std::to_string(v) + ".jpg") return spark(hex(s.colour), v);
+      if (name == std::string(s.prefix) + std::to_string(v) + ".jpg") return spark(Rgb::hex(s.colour), v);
   for (int v = 1; v <= 3; ++v)
     if (name == "DRN_BlueSpark" + std::to_string(v) + ".jpg") return blueSpark(v);
   return Image(1, 1);

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "catalog.h"
-#include "palette.h"
+#include "swatch_atlas.h"
 
 namespace {
 

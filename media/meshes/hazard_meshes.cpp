@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "catalog.h"
-#include "palette.h"
+#include "swatch_atlas.h"
 
 Mesh mineMesh() {
   Mesh m;

@@ -3,17 +3,7 @@
 #include <string>
 #include <vector>
 
-/// Linear RGB colour with components in 0..1 (values above 1 are clipped on output).
-struct Rgb {
-  double r = 0, g = 0, b = 0;
-};
-
-inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-inline Rgb operator*(Rgb a, double s) { return {a.r * s, a.g * s, a.b * s}; }
-inline Rgb mix(Rgb a, Rgb b, double t) { return a * (1 - t) + b * t; }
-inline Rgb hex(unsigned v) {
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
+#include "media/common/colour.h"
 
 /// An RGB picture built pixel by pixel and written as a baseline JPEG.
 class Image {

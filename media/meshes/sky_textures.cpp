@@ -57,7 +57,7 @@ Rgb skyColour(Vec3 d) {
   d = normalized(d);
   const double elevation = std::asin(std::clamp(-d.z, -1.0, 1.0)) * 180.0 / kPi;
   const double azimuth = std::atan2(d.x, d.y) * 180.0 / kPi;
-  const Rgb haze = hex(0xF1E4C8), zenith = hex(0x7FAED6), high = hex(0xB9D2E4);
+  const Rgb haze = Rgb::hex(0xF1E4C8), zenith = Rgb::hex(0x7FAED6), high = Rgb::hex(0xB9D2E4);
   // The low afternoon sun in the north-west, on the side the game's light comes from.
   const Vec3 sunDir = normalized(Vec3{-std::cos(radians(14)) * std::sin(radians(45)),
                                       std::cos(radians(14)) * std::cos(radians(45)), -std::sin(radians(14))});
@@ -67,28 +67,28 @@ Rgb skyColour(Vec3 d) {
 
   if (elevation > 0) {
     const double t = std::pow(std::clamp(elevation / 90.0, 0.0, 1.0), 0.55);
-    Rgb sky = t < 0.35 ? mix(haze, high, t / 0.35) : mix(high, zenith, (t - 0.35) / 0.65);
+    Rgb sky = t < 0.35 ? haze.mix(high, t / 0.35) : high.mix(zenith, (t - 0.35) / 0.65);
     const double skyline = mesaHeight(azimuth), dunes = duneHeight(azimuth);
     if (elevation < dunes) {
       const double shade = 0.92 + 0.08 * std::sin(radians(azimuth) * 40);
-      sky = mix(hex(0xD9B07A), haze, 0.35) * shade;
+      sky = Rgb::hex(0xD9B07A).mix(haze, 0.35) * shade;
     } else if (elevation < skyline) {
       // Banded rock, washed out by distance.
       const double band = std::fmod(elevation * 3.1 + 0.2 * std::sin(radians(azimuth) * 13), 1.0);
-      Rgb rock = band < 0.3 ? hex(0xA25A34) : hex(0xBC7444);
-      sky = mix(rock, haze, 0.45);
+      Rgb rock = band < 0.3 ? Rgb::hex(0xA25A34) : Rgb::hex(0xBC7444);
+      sky = rock.mix(haze, 0.45);
     }
-    sky = sky + hex(0xFFF0C8) * glow;
-    if (sunAngle < 1.6) sky = hex(0xFFFDF2) * 1.2;
+    sky = sky + Rgb::hex(0xFFF0C8) * glow;
+    if (sunAngle < 1.6) sky = Rgb::hex(0xFFFDF2) * 1.2;
     return sky;
   }
   // Desert floor below the horizon, fading into the haze.
   const double depth = -d.z;
   const double gx = d.x / std::max(depth, 0.02), gy = d.y / std::max(depth, 0.02);
   const double n = fractalNoise(gx * 3.0, gy * 3.0, 5, 3);
-  Rgb ground = mix(hex(0xC99A5E), hex(0xE0BE86), n);
+  Rgb ground = Rgb::hex(0xC99A5E).mix(Rgb::hex(0xE0BE86), n);
   const double fade = std::exp(elevation / 2.5);  // 1 at the horizon
-  return mix(ground, haze, std::clamp(fade, 0.0, 1.0)) + hex(0xFFF0C8) * (glow * 0.3);
+  return ground.mix(haze, std::clamp(fade, 0.0, 1.0)) + Rgb::hex(0xFFF0C8) * (glow * 0.3);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "catalog.h"
-#include "palette.h"
+#include "swatch_atlas.h"
 
 Image paletteTexture() { return swatchAtlas(gamePalette()); }
 
@@ -13,8 +13,8 @@ Image burntTexture() {
     for (int x = 0; x < 128; ++x) {
       const double n = fractalNoise(x / 16.0, y / 16.0, 11, 4);
       const double crack = std::fabs(fractalNoise(x / 24.0, y / 24.0, 23, 3) - 0.5);
-      Rgb c = mix(hex(0x141210), hex(0x3A332C), n);
-      if (crack < 0.035) c = mix(hex(0xFF7A1A), c, crack / 0.035);  // embers in the cracks
+      Rgb c = Rgb::hex(0x141210).mix(Rgb::hex(0x3A332C), n);
+      if (crack < 0.035) c = Rgb::hex(0xFF7A1A).mix(c, crack / 0.035);  // embers in the cracks
       image.at(x, y) = c;
     }
   return image;
@@ -22,9 +22,9 @@ Image burntTexture() {
 
 Image flagTexture(bool player) {
   Image image(128, 128);
-  const Rgb field = player ? hex(0x18C6C0) : hex(0xC8281F);
-  const Rgb band = player ? hex(0xF2C12E) : hex(0x1C1C1C);
-  const Rgb mark = player ? hex(0xFFFFFF) : hex(0xEEE6D6);
+  const Rgb field = player ? Rgb::hex(0x18C6C0) : Rgb::hex(0xC8281F);
+  const Rgb band = player ? Rgb::hex(0xF2C12E) : Rgb::hex(0x1C1C1C);
+  const Rgb mark = player ? Rgb::hex(0xFFFFFF) : Rgb::hex(0xEEE6D6);
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 128; ++x) {
       const double u = (x + 0.5) / 128, v = (y + 0.5) / 128;

@@ -1,5 +1,5 @@
 #include "catalog.h"
-#include "palette.h"
+#include "swatch_atlas.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "media/common/seeded_random.h"
 #include "media/synth/melody.h"
-#include "media/synth/rng.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class Band {
   }
 
   const SongPlan& plan;
-  Rng rng;
+  SeededRandom rng;
 };
 
 // 16th steps of the kick, snare and hats for each groove.
@@ -209,8 +209,8 @@ void Band::lead(const Section& s, double start) {
     line = parseMelody(plan.melodies[s.melody]);
   } else {
     // The same melody number always gives the same tune, so a chorus is recognised when it returns.
-    Rng melodyRng(plan.seed * 31 +
-                  (s.lead == LeadLine::Solo ? 1000 + static_cast<uint64_t>(start) : s.melody));
+    SeededRandom melodyRng(plan.seed * 31 +
+                           (s.lead == LeadLine::Solo ? 1000 + static_cast<uint64_t>(start) : s.melody));
     line = composeMelody(plan, s, melodyRng, s.lead == LeadLine::Solo);
   }
   double length = 0.0;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "rng.h"
+#include "media/common/seeded_random.h"
 
 /// Every file of the game runs at this rate, in frames per second.
 constexpr double kRate = 44100.0;
@@ -88,10 +88,10 @@ class Noise {
   double white() { return rng.bipolar(); }
   double pink();
   double brown();
-  Rng& random() { return rng; }
+  SeededRandom& random() { return rng; }
 
  private:
-  Rng rng;
+  SeededRandom rng;
   double p0 = 0, p1 = 0, p2 = 0, brownState = 0;
 };
 

@@ -13,7 +13,7 @@ class Crackle {
     tone.bandpass(2200, 1.2);
   }
   double next(double t) {
-    if (noise.random().chance(rate * decay(t, fade) / kRate)) level = noise.random().range(0.3, 1.0);
+    if (noise.random().chance(rate * decay(t, fade) / kRate)) level = noise.random().uniform(0.3, 1.0);
     level *= 0.995;
     return tone.process(noise.white() * level);
   }

@@ -83,11 +83,11 @@ AudioBuffer makeElectricShock() {
     const double t = i / kRate;
     const double life = t < 0.55 ? 1.0 : decay(t - 0.55, 0.12);
     if (gateLeft-- == 0) {
-      gateLeft = framesOf(gateNoise.random().range(0.004, 0.03));
-      gate = gateNoise.random().chance(0.75) ? gateNoise.random().range(0.5, 1.0) : 0.08;
+      gateLeft = framesOf(gateNoise.random().uniform(0.004, 0.03));
+      gate = gateNoise.random().chance(0.75) ? gateNoise.random().uniform(0.5, 1.0) : 0.08;
     }
     const double buzz = std::clamp(3.0 * (hum.saw(118.0) + 0.6 * hum2.saw(181.0)), -1.0, 1.0);
-    if (noise.random().chance(90.0 / kRate)) crack = noise.random().range(0.5, 1.2);
+    if (noise.random().chance(90.0 / kRate)) crack = noise.random().uniform(0.5, 1.2);
     crack *= 0.992;
     const double mix = 1.4 * buzzTone.process(buzz) * gate + 0.12 * hissTone.process(noise.white()) * gate +
                        crackTone.process(noise.white() * crack) * 0.7;
@@ -136,8 +136,8 @@ AudioBuffer makeSpikeScrape() {
       for (int k = 0; k < 4; ++k)
         metal[k].bandpass(resonances[k] * (1.0 + 0.12 * std::min(1.0, t / 0.6)), 18.0);
     if (grainLeft-- == 0) {
-      grainLeft = framesOf(grain.random().range(0.002, 0.009));
-      grainLevel = grain.random().range(0.2, 1.0);
+      grainLeft = framesOf(grain.random().uniform(0.002, 0.009));
+      grainLevel = grain.random().uniform(0.2, 1.0);
     }
     const double excitation = noise.white() * grainLevel;
     double ring = 0.0;

@@ -133,7 +133,7 @@ AudioBuffer tonal(const NoteSpec& n) {
   const double length = n.seconds + env.release + (n.voice == Voice::Bell ? 1.2 : 0.0);
   AudioBuffer out(1, framesOf(length));
   Noise noise(n.seed);
-  Rng detune(n.seed ^ 0x5bd1e995u);
+  SeededRandom detune(n.seed ^ 0x5bd1e995u);
   const double hz = noteHz(n.midi);
   Oscillator osc[6] = {Oscillator(detune.uniform()), Oscillator(detune.uniform()),
                        Oscillator(detune.uniform()), Oscillator(detune.uniform()),

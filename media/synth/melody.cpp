@@ -71,7 +71,8 @@ std::vector<MelodyNote> parseMelody(const std::string& text) {
   return notes;
 }
 
-std::vector<MelodyNote> composeMelody(const SongPlan& plan, const Section& section, Rng& rng, bool solo) {
+std::vector<MelodyNote> composeMelody(const SongPlan& plan, const Section& section, SeededRandom& rng,
+                                      bool solo) {
   // One-bar rhythm cells in beats; solos use the busier ones.
   static const std::vector<std::vector<double>> kCells = {{1, 0.5, 0.5, 1, 1},        {0.5, 0.5, 0.5, 0.5, 2},
                                                           {1.5, 0.5, 1, 1},           {0.75, 0.75, 0.5, 1, 1},

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "media/synth/rng.h"
+#include "media/common/seeded_random.h"
 #include "media/synth/song_plan.h"
 
 /// A melody note in beats from the start of its phrase.
@@ -19,4 +19,5 @@ std::vector<MelodyNote> parseMelody(const std::string& text);
 
 /// Composes a melody over a section's chords: a one-bar motif, repeated and bent to each chord,
 /// with an answering bar and a long closing note every four bars. `solo` makes faster runs.
-std::vector<MelodyNote> composeMelody(const SongPlan& plan, const Section& section, Rng& rng, bool solo);
+std::vector<MelodyNote> composeMelody(const SongPlan& plan, const Section& section, SeededRandom& rng,
+                                      bool solo);

@@ -44,14 +44,14 @@ AudioBuffer renderSong(const SongPlan& plan) {
   const size_t tailFrames = framesOf(plan.loop ? 6.0 : 3.0);
   AudioBuffer dry(2, songFrames + tailFrames), send(2, songFrames + tailFrames);
 
-  Rng human(plan.seed ^ 0xA5A5A5A5ull);
+  SeededRandom human(plan.seed ^ 0xA5A5A5A5ull);
   DrumTakes drums;
   for (const ScoreEvent& e : arrange(plan)) {
     // A few milliseconds of timing drift and a little velocity spread: a band, not a grid.
-    const double drift = isDrum(e.voice) ? human.range(-0.003, 0.003) : human.range(-0.006, 0.008);
+    const double drift = isDrum(e.voice) ? human.uniform(-0.003, 0.003) : human.uniform(-0.006, 0.008);
     const double seconds = std::max(0.0, e.beat * secondsPerBeat + drift);
     const size_t at = framesOf(seconds);
-    const double velocity = e.velocity * human.range(0.92, 1.0);
+    const double velocity = e.velocity * human.uniform(0.92, 1.0);
     if (isDrum(e.voice)) {
       const AudioBuffer& hit = drums.take(e.voice, e.midi, human.below(4));
       dry.mix(hit, at, velocity * (1.0 - e.send * 0.5), e.pan);

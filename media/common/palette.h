@@ -1,22 +1,9 @@
 #pragma once
 
-/// An opaque colour with components in 0..1, written as 0xRRGGBB in the tables below.
-struct Rgb {
-  double r = 0;
-  double g = 0;
-  double b = 0;
+#include "media/common/colour.h"
 
-  static constexpr Rgb hex(unsigned value) {
-    return Rgb{((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0};
-  }
-  /// Mixes toward another colour: t = 0 keeps this one, t = 1 gives the other.
-  constexpr Rgb mix(Rgb other, double t) const {
-    return Rgb{r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t};
-  }
-};
-
-/// The game's small palette: a sunlit desert at war. Every picture takes its colours from here
-/// so the screens read as one poster series.
+/// The game's one palette: a sunlit desert at war. Pictures, textures, the sky and the effects all
+/// take their colours from here so the screens and the levels read as one poster series.
 namespace palette {
 constexpr Rgb kSandLight = Rgb::hex(0xF2D7A0);
 constexpr Rgb kSand = Rgb::hex(0xE3B873);
@@ -40,4 +27,15 @@ constexpr Rgb kRed = Rgb::hex(0xD8262B);
 constexpr Rgb kRedDark = Rgb::hex(0x7A1014);
 constexpr Rgb kSkyHigh = Rgb::hex(0xF0A24A);
 constexpr Rgb kSkyLow = Rgb::hex(0xFBE3A6);
+/// Materials of the world's objects.
+constexpr Rgb kConcrete = Rgb::hex(0xA9A295);
+constexpr Rgb kBone = Rgb::hex(0xEEE6D6);
+constexpr Rgb kGreen = Rgb::hex(0x4F7F3A);
+constexpr Rgb kWood = Rgb::hex(0x6E4A2C);
+constexpr Rgb kSkin = Rgb::hex(0xD9A07A);
+/// The pig's dress.
+constexpr Rgb kPigPink = Rgb::hex(0xF4A6B4);
+constexpr Rgb kPigDeep = Rgb::hex(0xD8788F);
+constexpr Rgb kPigBelly = Rgb::hex(0xF9C6CF);
+constexpr Rgb kPigHoof = Rgb::hex(0x6A3A3A);
 }  // namespace palette
