@@ -2,8 +2,13 @@
 
 #include "objects/animated_nodes.h"
 #include "objects/controllable_node.h"
+#include "objects/destructable_wall_node.h"
+#include "objects/flagpole_node.h"
 #include "objects/hazard_nodes.h"
+#include "objects/moving_props.h"
 #include "objects/physical_node.h"
+#include "objects/player_hover_tank_node.h"
+#include "objects/shots.h"
 #include "objects/static_props.h"
 #include "persistence/node_definition.h"
 #include "shell/game.h"
@@ -48,6 +53,14 @@ const NodeType nodeTypes[] = {
     {"ObstacleDS", flavoured<ObstacleNode, true>, &Game::inactiveNodes},
     {"Door", plain<DoorNode>, &Game::activeNodes},
     {"Crate", plain<CrateNode>, &Game::activeNodes},
+    {"Projectile", plain<ProjectileNode>, &Game::activeNodes},
+    {"Character", plain<CharacterNode>, &Game::activeNodes},
+    {"Floater", plain<FloaterNode>, &Game::activeNodes},
+    {"Plane", plain<PlaneNode>, &Game::activeNodes},
+    {"PlayerHoverTank", flavoured<PlayerHoverTankNode, false>, &Game::activeNodes},
+    {"PlayerHoverTankB", flavoured<PlayerHoverTankNode, true>, &Game::activeNodes},
+    {"DestructableWall", plain<DestructableWallNode>, &Game::activeNodes},
+    {"Flagpole", plain<FlagpoleNode>, &Game::activeNodes},
     {"Scenery", flavoured<SceneryNode, false>, &Game::sceneryNodes},
     {"SceneryDS", flavoured<SceneryNode, true>, &Game::sceneryNodes},
     {"Pilot", owned<PilotNode>, &Game::activeNodes},
@@ -62,7 +75,8 @@ const NodeType nodeTypes[] = {
 }  // namespace
 
 int buildNode(const std::string& definitionName, const NodeDefinition& definition, const Vec3d& position,
-              double angle, GameNode* owner) {
+              double angle, GameNode* owner, GameNode** made) {
+  if (made) *made = nullptr;
   for (const NodeType& type : nodeTypes) {
     if (definition.typeName != type.typeName) continue;
     const NodeArguments args{definitionName,
@@ -81,17 +95,20 @@ int buildNode(const std::string& definitionName, const NodeDefinition& definitio
       // instead of lingering in the scene untracked.
       node->removeSceneNode();
       delete node;
+    } else if (made) {
+      *made = node;
     }
     return result;
   }
   return 0;
 }
 
-int Game::createNode(const std::string& definitionName, const Vec3d& position, double angle,
-                     GameNode* owner) {
+int Game::createNode(const std::string& definitionName, const Vec3d& position, double angle, GameNode* owner,
+                     GameNode** made) {
+  if (made) *made = nullptr;
   NodeDefinition definition;
   if (!loadNodeDefinition("NdeDat/" + definitionName + ".kgn", definition)) return 0;
-  return buildNode(definitionName, definition, position, angle, owner);
+  return buildNode(definitionName, definition, position, angle, owner, made);
 }
 
 void Game::clearLevel() {

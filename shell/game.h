@@ -68,9 +68,10 @@ class Game {
   // --- Objects (objects/) ---
   void clearLevel();
   /// The node factory: builds the object named by "NdeDat/<definitionName>.kgn".
-  /// Returns the list's add result (0 stored, 1 full), or 0 when nothing was made.
+  /// Returns the list's add result (0 stored, 1 full), or 0 when nothing was made; `made`,
+  /// when given, receives the node stored, or null.
   int createNode(const std::string& definitionName, const irr::core::vector3d<double>& position, double angle,
-                 GameNode* owner);
+                 GameNode* owner, GameNode** made = nullptr);
 
   // --- Physics (physics/) ---
   void stepWorld();

@@ -7,6 +7,9 @@
 /// 2^31 − 1, which would throw shakes, sparks and spawn offsets thousands of units wide.
 inline int gameRand() { return std::rand() >> 16; }
 
+/// A number of the game's generator scaled to 0 … 1 (rand() / 32767).
+inline double gameRandUnit() { return gameRand() / 32767.0; }
+
 /// Reseeds the game's generator (levels and some spawn loops reseed from the real time).
 inline void gameSeed(unsigned seed) { std::srand(seed); }
 
