@@ -1,56 +1,39 @@
 // A fixture level played through the real play loop in a real window. The shipped game has
-// no way yet to reach a level from the title, and no player tank class; this program stands
-// in for both: it starts the game exactly as shipped, then plays the level "fixture" with a
-// stand-in tank, so a script can drive the pause menu and watch the banners with real keys.
+// no way yet to reach a level from the title; this program stands in for it: it starts the
+// game exactly as shipped, then plays the level "fixture" (with "cannon" as its argument, in
+// the hidden cannon mode). On standard output it reports what a script needs to know to
+// drive it with real keys: level starts, the pause menu and play state, the player's tank,
+// the first crate, and the rubble of walls shot to pieces.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
+#include "objects/static_props.h"
 #include "shell/game.h"
-#include "shell/play_state.h"
 
 Game game;
 
 namespace {
 
-/// Takes the controls and goes nowhere; its only job is to be the player's tank.
-class StandInTank : public GameNode, public ControllableNode {
- public:
-  StandInTank() {
-    mass = 1;
-    maxSpeed = -1;
-    maxSpin = -1;
-    shape.addVertex(-0.5, -0.5);
-    shape.addVertex(0.5, -0.5);
-    shape.addVertex(0.5, 0.5);
-    shape.addVertex(-0.5, 0.5);
-  }
-  GameNode* controlledNode() override { return this; }
-};
-
-/// Runs inside every drawn frame: when a level has just been loaded it puts the stand-in
-/// tank and an enemy (so the level stays in play) into it, and reports the start.
+/// Runs inside every drawn frame and reports changes.
 class LevelWatcher : public irr::scene::ISceneNodeAnimator {
  public:
   void animateNode(irr::scene::ISceneNode*, irr::u32) override {
     // Pace the frames like a display's refresh would. Unpaced, the game hands Xvfb frames
     // faster than it can show them and the screen falls seconds behind the game.
     usleep(10 * 1000);
+    // The level clock starts again from 0 with every level played.
+    if (game.levelTime < lastLevelTime) {
+      std::printf("level start %s\n", game.currentLevel.c_str());
+      std::fflush(stdout);
+    }
+    lastLevelTime = game.levelTime;
     reportMenu();
-    if (game.controlled) return;
-    StandInTank* tank = new StandInTank;
-    game.activeNodes.add(tank);
-    game.controlled = tank;
-    StandInTank* enemy = new StandInTank;
-    enemy->position = Vec3d(0, 30, 0);
-    enemy->role = 1;
-    game.activeNodes.add(enemy);
-    // The first frame's step found no tank yet; as if it had been there from the start.
-    game.mode = PlayState::playing;
-    std::printf("level start %s\n", game.currentLevel.c_str());
-    std::fflush(stdout);
+    reportBodies();
   }
   ISceneNodeAnimator* createClone(irr::scene::ISceneNode*, irr::scene::ISceneManager*) override {
     return nullptr;
@@ -65,12 +48,45 @@ class LevelWatcher : public irr::scene::ISceneNodeAnimator {
     std::fflush(stdout);
     for (int i = 0; i < 3; ++i) last[i] = state[i];
   }
+  /// The tank (position to a tenth, heading to a degree), the first crate and the rubble count,
+  /// each when it changed.
+  void reportBodies() {
+    char line[160] = "";
+    if (game.controlled && game.controlled->controlledNode()) {
+      const GameNode* tank = game.controlled->controlledNode();
+      std::snprintf(line, sizeof line, "tank x=%.1f y=%.1f z=%.1f angle=%.0f", tank->position.X,
+                    tank->position.Y, tank->position.Z, tank->angle);
+    }
+    report(line, lastTank);
+    line[0] = '\0';
+    int rubble = 0;
+    for (int i = 0; i < game.activeNodes.count; ++i) {
+      const GameNode* node = game.activeNodes.nodes[i];
+      if (line[0] == '\0' && dynamic_cast<const CrateNode*>(node))
+        std::snprintf(line, sizeof line, "crate x=%.1f y=%.1f", node->position.X, node->position.Y);
+    }
+    report(line, lastCrate);
+    for (int i = 0; i < game.sceneryNodes.count; ++i)
+      if (game.sceneryNodes.nodes[i]->name == "smallWallDestroyed") ++rubble;
+    std::snprintf(line, sizeof line, "rubble %d", rubble);
+    report(line, lastRubble);
+  }
+  static void report(const char* line, std::string& last) {
+    if (last == line) return;
+    last = line;
+    if (line[0] == '\0') return;
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+  }
   int last[3] = {-1, -1, -1};
+  double lastLevelTime = 1e300;
+  std::string lastTank, lastCrate, lastRubble;
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  game.cannonMode = argc > 1 && std::string(argv[1]) == "cannon";
   // In the game the title screen has drawn a few frames before any level starts, so the
   // pictures are loaded and the renderer is warm; do the same here, or a slow first frame
   // could carry the level clock past the start banner before it is ever drawn.

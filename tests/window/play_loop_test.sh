@@ -14,7 +14,7 @@ FullScreen: Off
 Music: Off"
 game="$SCRATCH/game"
 cp "$DUSTRUNNER_PLAY_FIXTURE" "$game/play_fixture"
-printf '0\n0.002\nEND\nCrate(2,6,0)30\nCrate(-2,6,0)0' >"$game/LvlDat/fixture.kgl"
+printf '0\n0.002\nEND\nPlayerHoverTank(0,0,0)0\nCrate(2,6,0)30\nWall(8,4,0)0\nFlagpole(0,16,0)0' >"$game/LvlDat/fixture.kgl"
 # Flat-colour stand-ins for the banners and pause pictures (only rows 270-400 are drawn).
 convert -size 270x140 xc:'#ffff00' "$game/2dnImg/GO.png"
 for n in 1 2 3; do
@@ -92,7 +92,7 @@ press_until() {
   return 1
 }
 
-press_until Escape 'paused=1 selection=1 mode=0' || fail "Escape did not open the pause menu"
+press_until Escape 'paused=1 selection=1 mode=5' || fail "Escape did not open the pause menu"
 c=$(wait_for_pause_colour pause-escape 255,0,0)
 [ "$c" = "255,0,0" ] && pass "Escape shows the first pause picture" || fail "after Escape the pause area is $c"
 
@@ -115,7 +115,7 @@ sleep 0.5
 c=$(pause_colour "$(harness_shot pause-p)")
 case "$c" in 255,0,0 | 0,255,0 | 0,0,255) fail "P showed a pause picture ($c)" ;; *) pass "P pauses without a picture" ;; esac
 # Still paused: the down arrow moves the selection on to the first picture's entry.
-press_until Down 'paused=1 selection=1 mode=0$' || fail "the down arrow did not move"
+press_until Down 'paused=1 selection=1 mode=5$' || fail "the down arrow did not move"
 c=$(wait_for_pause_colour pause-p-down 255,0,0)
 [ "$c" = "255,0,0" ] && pass "the down arrow moves in the menu opened with P" || fail "after P and down: $c"
 
