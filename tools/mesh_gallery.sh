@@ -40,37 +40,37 @@ done
 cat >>"$script" <<'VIEWS'
 mesh PigTank NdeMsh/PigTank.b3d 2dnImg/UVmap_PigTank.jpg 0 0
 mesh bit NdeMsh/bit.b3d 2dnImg/burnt.jpg 0 0
-mesh Tank_at_90 NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 90
+mesh Tank_at_90 NdeMsh/PlayerHoverTank.b3d 2dnImg/PlayerTank.jpg 0 90
 mesh Flag_25 NdeMsh/Flag.b3d 2dnImg/EnemyFlag.jpg 25 0
 mesh Flag_50_won NdeMsh/Flag.b3d 2dnImg/GdFlag.jpg 50 0
-mesh Pilot_idle_25 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 25 0
-mesh Pilot_fidget_130 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 130 0
-mesh Pilot_cheer_215 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 215 0
-mesh Pilot_cheer_223 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 223 0
-mesh Pilot_victory_300 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 300 0
-mesh Pilot_fidgetB_375 NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 375 0
-mesh General_collapse_30 NdeMsh/General.b3d 2dnImg/Palette.jpg 30 0
-mesh General_collapse_80 NdeMsh/General.b3d 2dnImg/Palette.jpg 80 0
-mesh General_collapse_170 NdeMsh/General.b3d 2dnImg/Palette.jpg 170 0
-mesh General_dead_299 NdeMsh/General.b3d 2dnImg/Palette.jpg 299 0
-mesh Dozer_front NdeMsh/EnemyDozer.b3d 2dnImg/Palette.jpg 0 180
-mesh Blower_front NdeMsh/Blower.b3d 2dnImg/Palette.jpg 0 180
-mesh EnemyTank_front NdeMsh/EnemyHoverTank.b3d 2dnImg/Palette.jpg 0 150
-mesh MGTurret_front NdeMsh/EnemyMGTurret.b3d 2dnImg/Palette.jpg 0 200
-mesh Bunker_front NdeMsh/Bunker.b3d 2dnImg/Palette.jpg 0 180
+mesh Pilot_idle_25 NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 25 0
+mesh Pilot_fidget_130 NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 130 0
+mesh Pilot_cheer_215 NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 215 0
+mesh Pilot_cheer_223 NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 223 0
+mesh Pilot_victory_300 NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 300 0
+mesh Pilot_fidgetB_375 NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 375 0
+mesh General_collapse_30 NdeMsh/General.b3d 2dnImg/Figures.jpg 30 0
+mesh General_collapse_80 NdeMsh/General.b3d 2dnImg/Figures.jpg 80 0
+mesh General_collapse_170 NdeMsh/General.b3d 2dnImg/Figures.jpg 170 0
+mesh General_dead_299 NdeMsh/General.b3d 2dnImg/Figures.jpg 299 0
+mesh Dozer_front NdeMsh/EnemyDozer.b3d 2dnImg/EnemyArmour.jpg 0 180
+mesh Blower_front NdeMsh/Blower.b3d 2dnImg/EnemyArmour.jpg 0 180
+mesh EnemyTank_front NdeMsh/EnemyHoverTank.b3d 2dnImg/EnemyArmour.jpg 0 150
+mesh MGTurret_front NdeMsh/EnemyMGTurret.b3d 2dnImg/EnemyArmour.jpg 0 200
+mesh Bunker_front NdeMsh/Bunker.b3d 2dnImg/Structures.jpg 0 180
 mesh Pig_front NdeMsh/PigTank.b3d 2dnImg/UVmap_PigTank.jpg 0 150
-also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 0
-mesh Tank_with_pilot NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 0
-also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 215
-mesh Tank_pilot_cheer NdeMsh/PlayerHoverTank.b3d 2dnImg/Palette.jpg 0 0
-also NdeMsh/Pilot.b3d 2dnImg/Palette.jpg 0
+also NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 0
+mesh Tank_with_pilot NdeMsh/PlayerHoverTank.b3d 2dnImg/PlayerTank.jpg 0 0
+also NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 215
+mesh Tank_pilot_cheer NdeMsh/PlayerHoverTank.b3d 2dnImg/PlayerTank.jpg 0 0
+also NdeMsh/Pilot.b3d 2dnImg/Figures.jpg 0
 mesh Pig_with_pilot NdeMsh/PigTank.b3d 2dnImg/UVmap_PigTank.jpg 0 0
-also NdeMsh/General.b3d 2dnImg/Palette.jpg 0
-mesh Boss_with_general NdeMsh/EnemyBossTank.b3d 2dnImg/Palette.jpg 0 0
-also NdeMsh/General.b3d 2dnImg/Palette.jpg 299
-mesh Boss_general_dead NdeMsh/EnemyBossTank.b3d 2dnImg/Palette.jpg 0 0
+also NdeMsh/General.b3d 2dnImg/Figures.jpg 0
+mesh Boss_with_general NdeMsh/EnemyBossTank.b3d 2dnImg/EnemyArmour.jpg 0 0
+also NdeMsh/General.b3d 2dnImg/Figures.jpg 299
+mesh Boss_general_dead NdeMsh/EnemyBossTank.b3d 2dnImg/EnemyArmour.jpg 0 0
 also NdeMsh/Flag.b3d 2dnImg/EnemyFlag.jpg 30
-mesh Flagpole_with_flag NdeMsh/Flagpole.b3d 2dnImg/Palette.jpg 0 0
+mesh Flagpole_with_flag NdeMsh/Flagpole.b3d 2dnImg/Structures.jpg 0 0
 VIEWS
 # The sky from the ground: four horizon views, the corners between them, and up.
 for az in 0 45 90 135 180 225 270 315; do echo "sky sky_az$az $az 5" >>"$script"; done
@@ -93,7 +93,7 @@ montage_sheet "$out/meshes_sheet.png" $(ls "$shots"/*.png | grep -v '_sky_')
 montage_sheet "$out/sky_sheet.png" $(ls "$shots"/*_sky_*.png)
 # The effect and surface textures as they are stored.
 tex_args=()
-for f in "$game"/2dnImg/DRN_*.jpg "$game"/2dnImg/{Palette,UVmap_PigTank,burnt,GdFlag,EnemyFlag}.jpg; do
+for f in "$game"/2dnImg/DRN_*.jpg "$game"/2dnImg/{PlayerTank,EnemyArmour,Structures,Nature,Hazards,Figures,UVmap_PigTank,burnt,GdFlag,EnemyFlag}.jpg; do
   tex_args+=(-label "$(basename "$f" .jpg)" "$f")
 done
 montage "${tex_args[@]}" -tile 6x -geometry 128x128+4+4 -background '#202020' -fill white "$out/textures_sheet.png"

@@ -74,6 +74,9 @@ Mesh pilotMesh();
 Mesh generalMesh();
 
 Image paletteTexture();
+/// The painted atlases, one per family of objects (see detailAtlas).
+enum class TextureFamily { player, enemy, structures, nature, hazards, figures };
+Image familyTexture(TextureFamily family);
 Image pigTexture();
 Image burntTexture();
 Image flagTexture(bool player);

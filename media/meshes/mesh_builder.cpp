@@ -9,9 +9,51 @@ void MeshBuilder::setSwatch(int cell) {
   swatchV = ((cell / kAtlasCells) + 0.5) / kAtlasCells;
 }
 
+namespace {
+
+/// World units one atlas cell spans on a face: smaller faces show the middle of the cell's
+/// paint, larger ones are squeezed so the whole cell (its panel lines and rivets) fits them.
+constexpr double kCellSpan = 1.1;
+/// Share of a cell a face may use: the rest is a margin of plain paint that keeps mipmaps and
+/// the JPEG's blocks from bleeding the neighbouring cell in.
+constexpr double kCellUse = 0.84;
+
+/// Texture coordinates inside one atlas cell for a flat polygon, projected on its own plane
+/// with "down" on the face pointing down in the world so wear and grime run the right way.
+std::vector<std::array<double, 2>> cellCoordinates(const std::vector<Vec3>& points, double centreU,
+                                                   double centreV) {
+  Vec3 n;
+  for (size_t i = 0; i < points.size(); ++i) n = n + cross(points[i], points[(i + 1) % points.size()]);
+  n = normalized(n);
+  const Vec3 down{0, 0, 1};  // heights are negative z
+  Vec3 across = cross(down, n);
+  if (length(across) < 0.3) across = cross(Vec3{0, 1, 0}, n);  // a roof or a floor
+  across = normalized(across);
+  const Vec3 below = normalized(cross(n, across));
+  double minA = 1e30, maxA = -1e30, minB = 1e30, maxB = -1e30;
+  for (const Vec3& p : points) {
+    minA = std::min(minA, dot(p, across));
+    maxA = std::max(maxA, dot(p, across));
+    minB = std::min(minB, dot(p, below));
+    maxB = std::max(maxB, dot(p, below));
+  }
+  const double half = kCellUse / kAtlasCells / 2;
+  const double scaleA = 2 * half / std::max(kCellSpan, maxA - minA),
+               scaleB = 2 * half / std::max(kCellSpan, maxB - minB);
+  std::vector<std::array<double, 2>> uv;
+  for (const Vec3& p : points)
+    uv.push_back({centreU + (dot(p, across) - (minA + maxA) / 2) * scaleA,
+                  centreV + (dot(p, below) - (minB + maxB) / 2) * scaleB});
+  return uv;
+}
+
+}  // namespace
+
 void MeshBuilder::emit(const std::vector<Vec3>& worldPoints, Vec3 normal,
                        const std::vector<Vec3>& localPoints) {
   const int first = static_cast<int>(mesh.vertices.size());
+  const auto cellUv =
+      uvMap ? std::vector<std::array<double, 2>>{} : cellCoordinates(localPoints, swatchU, swatchV);
   for (size_t i = 0; i < worldPoints.size(); ++i) {
     MeshVertex v;
     v.pos = worldPoints[i];
@@ -21,8 +63,8 @@ void MeshBuilder::emit(const std::vector<Vec3>& worldPoints, Vec3 normal,
       v.u = uv[0];
       v.v = uv[1];
     } else {
-      v.u = swatchU;
-      v.v = swatchV;
+      v.u = cellUv[i][0];
+      v.v = cellUv[i][1];
     }
     v.bone = currentBone;
     mesh.vertices.push_back(v);

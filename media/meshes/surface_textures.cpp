@@ -5,6 +5,24 @@
 
 Image paletteTexture() { return swatchAtlas(gamePalette()); }
 
+Image familyTexture(TextureFamily family) {
+  switch (family) {
+    case TextureFamily::player:  // kept clean: the player's crew looks after their tank
+      return detailAtlas(gamePalette(), {1, 0.3, 0.3, 0.0, true});
+    case TextureFamily::enemy:
+      return detailAtlas(gamePalette(), {2, 0.75, 0.5, 0.6, true});
+    case TextureFamily::structures:
+      return detailAtlas(gamePalette(), {3, 0.6, 0.7, 0.45, true});
+    case TextureFamily::nature:
+      return detailAtlas(gamePalette(), {4, 0.2, 0.35, 0.0, false});
+    case TextureFamily::hazards:
+      return detailAtlas(gamePalette(), {5, 0.55, 0.45, 0.3, true});
+    case TextureFamily::figures:
+      return detailAtlas(gamePalette(), {6, 0.15, 0.2, 0.0, false});
+  }
+  return paletteTexture();
+}
+
 Image pigTexture() { return swatchAtlas(pigPalette()); }
 
 Image burntTexture() {

@@ -31,3 +31,16 @@ std::vector<Rgb> gamePalette();
 std::vector<Rgb> pigPalette();
 /// A 4 x 4 atlas of flat colour cells, 32 pixels each.
 Image swatchAtlas(const std::vector<Rgb>& colours);
+
+/// How one family of objects wears its paint.
+struct AtlasLook {
+  unsigned seed;
+  double wear;   ///< 0 fresh paint .. 1 scoured to bare metal along the edges
+  double grime;  ///< dark dust toward the bottom of every face
+  double rust;   ///< rust streaks running down from the seams
+  bool plates;   ///< panel lines and rivets on the painted metal
+};
+
+/// The swatch atlas painted with surface detail: panel lines, rivets, wear, grime, hazard stripes,
+/// concrete, wood and sand. Same cells as swatchAtlas, so every mesh built from swatches can use it.
+Image detailAtlas(const std::vector<Rgb>& colours, const AtlasLook& look);

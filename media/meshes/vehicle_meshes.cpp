@@ -7,6 +7,7 @@ struct TankStyle {
   double length, width;
   int hull, turret, accent, dark;
   bool twinFins;
+  bool airBlast;  ///< the player's blower gun instead of a cannon
 };
 
 /// Rear fan housings, seen first from the chase camera.
@@ -49,11 +50,32 @@ void hoverTank(MeshBuilder& b, const TankStyle& s) {
   // Hatch where the crew rides.
   b.setSwatch(kBlack);
   b.tube(P(0, ty - 0.12, 0.9), P(0, ty - 0.12, 0.93), 0.19, 0.17, 8);
-  // Barrel with a muzzle brake.
-  b.setSwatch(kGunmetal);
-  b.tube(P(0, ty + hl * 0.3, 0.78), P(0, hl + 0.2, 0.78), 0.075, 0.065, 6);
-  b.setSwatch(kGunmetalDark);
-  b.tube(P(0, hl + 0.12, 0.78), P(0, hl + 0.3, 0.78), 0.1, 0.1, 6);
+  if (s.airBlast) {
+    // The air-blast gun: a short thick pipe opening into a wide flared nozzle, the bell the story
+    // pictures show, with a dark throat so it reads as a mouth from behind.
+    const double z = 0.75, root = ty + hl * 0.25, bell = hl - 0.05, lip = hl + 0.4;
+    b.setSwatch(kGunmetal);
+    b.tube(P(0, root, z), P(0, bell, z), 0.15, 0.14, 10);
+    b.setSwatch(s.accent);
+    b.tube(P(0, bell - 0.08, z), P(0, bell + 0.02, z), 0.18, 0.18, 10);
+    b.setSwatch(kGunmetal);
+    b.tube(P(0, bell + 0.02, z), P(0, lip, z), 0.15, 0.3, 10);
+    b.setSwatch(kBlack);
+    b.tube(P(0, lip - 0.02, z), P(0, lip - 0.01, z), 0.27, 0.27, 10);
+    // Intake scoops either side of the turret feed the blower.
+    for (double side : {-1.0, 1.0}) {
+      b.setSwatch(kGunmetalDark);
+      b.tube(P(side * hw * 0.66, ty - 0.15, 0.74), P(side * hw * 0.66, ty + 0.25, 0.74), 0.12, 0.1, 8);
+      b.setSwatch(kBlack);
+      b.tube(P(side * hw * 0.66, ty + 0.25, 0.74), P(side * hw * 0.66, ty + 0.26, 0.74), 0.08, 0.08, 8);
+    }
+  } else {
+    // A long thin cannon with a muzzle brake.
+    b.setSwatch(kGunmetal);
+    b.tube(P(0, ty + hl * 0.3, 0.78), P(0, hl + 0.45, 0.78), 0.07, 0.06, 6);
+    b.setSwatch(kGunmetalDark);
+    b.tube(P(0, hl + 0.35, 0.78), P(0, hl + 0.55, 0.78), 0.1, 0.1, 6);
+  }
   if (s.twinFins) {
     b.setSwatch(s.accent);
     for (double side : {-1.0, 1.0})
@@ -70,14 +92,14 @@ void hoverTank(MeshBuilder& b, const TankStyle& s) {
 Mesh playerHoverTankMesh() {
   Mesh m;
   MeshBuilder b(m);
-  hoverTank(b, {2.0, 1.4, kOlive, kOliveDark, kTeal, kGunmetalDark, false});
+  hoverTank(b, {2.0, 1.4, kOlive, kOliveDark, kTeal, kGunmetalDark, false, true});
   return m;
 }
 
 Mesh enemyHoverTankMesh() {
   Mesh m;
   MeshBuilder b(m);
-  hoverTank(b, {2.2, 1.5, kGunmetal, kRust, kRed, kGunmetalDark, true});
+  hoverTank(b, {2.2, 1.5, kGunmetal, kRust, kRed, kGunmetalDark, true, false});
   return m;
 }
 
@@ -171,9 +193,9 @@ Mesh enemyTurretMesh() {
   b.setSwatch(kGunmetalDark);
   b.box(P(-0.2, 0.35, 0.62), P(0.2, 0.65, 0.92));  // mantlet
   b.setSwatch(kGunmetal);
-  b.tube(P(0, 0.6, 0.78), P(0, 1.55, 0.78), 0.09, 0.08, 6);
+  b.tube(P(0, 0.6, 0.78), P(0, 1.85, 0.78), 0.09, 0.08, 6);
   b.setSwatch(kGunmetalDark);
-  b.tube(P(0, 1.45, 0.78), P(0, 1.68, 0.78), 0.12, 0.12, 6);
+  b.tube(P(0, 1.75, 0.78), P(0, 1.98, 0.78), 0.13, 0.13, 6);
   return m;
 }
 
@@ -181,16 +203,25 @@ Mesh enemyMgTurretMesh() {
   Mesh m;
   MeshBuilder b(m);
   turretBase(b);
-  b.setSwatch(kGunmetalDark);
-  b.box(P(-0.28, 0.3, 0.62), P(0.28, 0.62, 0.92));
+  // A squat gun box riding on top of the dome with four short barrels and an ammunition drum each
+  // side: wide, blunt and olive where the plain turret is one long gun on a red dome.
+  const double top = 1.08;
+  b.setSwatch(kOliveDark);
+  b.box(P(-0.4, -0.25, top), P(0.4, 0.45, top + 0.34));
+  b.setSwatch(kHazard);
+  b.box(P(-0.42, 0.4, top - 0.02), P(0.42, 0.5, top + 0.36));  // shield rim
   for (double side : {-1.0, 1.0}) {
-    b.setSwatch(kBlack);
-    b.tube(P(side * 0.13, 0.55, 0.77), P(side * 0.13, 1.45, 0.77), 0.045, 0.045, 5);
-    b.setSwatch(kGunmetal);
-    b.tube(P(side * 0.13, 0.9, 0.77), P(side * 0.13, 1.1, 0.77), 0.07, 0.07, 6);  // cooling jacket
+    for (double z : {top + 0.1, top + 0.25}) {
+      b.setSwatch(kBlack);
+      b.tube(P(side * 0.17, 0.5, z), P(side * 0.17, 1.2, z), 0.045, 0.045, 5);
+      b.setSwatch(kGunmetal);
+      b.tube(P(side * 0.17, 0.5, z), P(side * 0.17, 0.8, z), 0.07, 0.07, 6);  // cooling jacket
+    }
+    b.setSwatch(kOlive);
+    b.tube(P(side * 0.4, 0.05, top + 0.17), P(side * 0.62, 0.05, top + 0.17), 0.22, 0.22, 10);  // drum
+    b.setSwatch(kHazard);
+    b.tube(P(side * 0.62, 0.05, top + 0.17), P(side * 0.64, 0.05, top + 0.17), 0.15, 0.15, 10);
   }
-  b.setSwatch(kOlive);
-  b.box(P(0.3, -0.2, 0.62), P(0.55, 0.2, 0.85));  // ammunition box
   return m;
 }
 

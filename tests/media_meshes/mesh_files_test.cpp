@@ -189,6 +189,9 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
                                    {"GdFlag.jpg", 128},
                                    {"EnemyFlag.jpg", 128},
                                    {"Palette.jpg", 128}};
+  const char* paintedAtlases[] = {"PlayerTank.jpg", "EnemyArmour.jpg", "Structures.jpg",
+                                  "Nature.jpg",     "Hazards.jpg",     "Figures.jpg"};
+  for (const char* atlas : paintedAtlases) textures.push_back({atlas, 1024});
   for (const char* face : {"Top", "Bottom", "West", "East", "North", "South"})
     textures.push_back({std::string("SBoxDesert") + face + ".jpg", 512});
   for (const char* effect : {"Explosion", "BlastFlare", "BlastWave", "Dust", "Dust2", "Dust3", "Shine",
@@ -214,6 +217,17 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
         }
       EXPECT_GT(brightest, 100u);
     }
+    if (std::find(std::begin(paintedAtlases), std::end(paintedAtlases), t.file) != std::end(paintedAtlases)) {
+      // Surface detail, not a flat swatch: the concrete cell (third row, last column) varies.
+      u32 darkest = 255, lightest = 0;
+      for (u32 y = 560; y < 720; y += 3)
+        for (u32 x = 816; x < 976; x += 3) {
+          const u32 l = static_cast<u32>(image->getPixel(x, y).getLuminance());
+          darkest = std::min(darkest, l);
+          lightest = std::max(lightest, l);
+        }
+      EXPECT_GT(lightest - darkest, 40u);
+    }
     image->drop();
   }
 }
@@ -232,6 +246,8 @@ TEST(MeshFiles, EveryDefinitionNamesExistingMediaAndAConvexOutline) {
               std::end(kDefinitionTypes));
     EXPECT_TRUE(fs::exists("NdeMsh/" + l[1]));
     EXPECT_TRUE(fs::exists("2dnImg/" + l[2]));
+    // Objects wear a painted atlas; the flat swatch atlas shows no detail at the chase camera.
+    EXPECT_NE(l[2], "Palette.jpg");
     EXPECT_GT(std::atof(l[4].c_str()), 0.0);
     std::vector<std::pair<double, double>> outline;
     for (size_t i = 9; i < l.size(); ++i) {
