@@ -36,7 +36,13 @@ harness_start_xvfb 1024x768x24
 harness_prepare_game $'DriverType: OpenGL\nWindowSize: 640x480\nAntiAlias: Off\nShadows: Off\nFullScreen: Off\nMusic: On'
 level_index=0
 # Slot A holds the level that Continue starts; the soak moves it on at each visit to the title.
-set_slot_level() { printf '%s\nTugxplOqjvjng\n0' "${levels[$1]}" >"$SCRATCH/game/SavDat/A.kgs"; }
+# The game replaces the slot file (a new inode) when a level other than "1" starts, which shows
+# that the visit reached the level.
+set_slot_level() {
+  printf '%s\nTugxplOqjvjng\n0' "${levels[$1]}" >"$SCRATCH/game/SavDat/A.kgs"
+  slot_inode=$(stat -c %i "$SCRATCH/game/SavDat/A.kgs")
+}
+declare -A entered=()
 set_slot_level 0
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:quarantine_size_mb=64:malloc_context_size=20
@@ -97,6 +103,9 @@ visit_next_level() {
   key Return
   sleep 1
   visits=$((visits + 1))
+  sleep 2
+  [ "$(stat -c %i "$SCRATCH/game/SavDat/A.kgs" 2>/dev/null)" != "$slot_inode" ] &&
+    entered[${levels[$level_index]}]=1
 }
 
 # From play: quit to the title and start a new game (Play), skipping the controls screens.
@@ -131,7 +140,10 @@ sleep 1
 key Return
 sleep 1
 
-level_every=$((duration / (${#levels[@]} + 1)))
+# Enough trips through the title to visit every level, one in four of them a new game instead.
+transitions=$((${#levels[@]} + ${#levels[@]} / 3 + 1))
+level_every=$((duration / transitions))
+trip=0
 [ "$level_every" -ge 40 ] || level_every=40
 next_level_at=$level_every
 while [ $((SECONDS - start)) -lt "$duration" ]; do
@@ -139,7 +151,8 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
   elapsed=$((SECONDS - start))
   if [ "$elapsed" -ge "$next_level_at" ]; then
     next_level_at=$((next_level_at + level_every))
-    if [ $((RANDOM % 4)) -eq 0 ]; then new_game; else visit_next_level; fi
+    trip=$((trip + 1))
+    if [ $((trip % 4)) -eq 0 ]; then new_game; else visit_next_level; fi
     continue
   fi
   hold=0.$((RANDOM % 9 + 1))
@@ -216,5 +229,5 @@ fi
 printf 'input:'
 for name in "${!counts[@]}"; do printf ' %s=%s' "$name" "${counts[$name]}"; done
 echo
-echo "levels visited through the title: $visits of ${#levels[@]} shipped (${levels[*]})"
+echo "visits to the title and on to the next level: $visits; levels seen starting: ${!entered[*]} (of ${levels[*]})"
 harness_finish

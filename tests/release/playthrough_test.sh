@@ -43,6 +43,36 @@ wait_for_screen() {
   done
   return 1
 }
+# catch_picture NAME PICTURE X Y SECONDS: fast captures for a while, then whether any of them
+# shows the picture (for pictures that only blink past).
+catch_picture() {
+  local i=0 end=$(($(date +%s%N) + $5 * 1000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    i=$((i + 1))
+    harness_grab "$1-$i"
+    sleep 0.05
+  done
+  local n
+  for n in $(seq 1 "$i"); do
+    convert "$SCRATCH/$1-$n.xwd" "$SCRATCH/$1-$n.png" && rm -f "$SCRATCH/$1-$n.xwd"
+    if matches "$SCRATCH/$1-$n.png" "$2" "$3" "$4"; then
+      cp "$SCRATCH/$1-$n.png" "$SCRATCH/$1.png"
+      rm -f "$SCRATCH/$1"-*.xwd "$SCRATCH/$1"-*.png
+      return 0
+    fi
+  done
+  rm -f "$SCRATCH/$1"-*.png
+  return 1
+}
+# drive_to_ending: W held in bursts until the level gives way to the black of the ending.
+drive_to_ending() {
+  local i
+  for i in $(seq 1 40); do
+    harness_key w 0.5
+    [ "$(awk -v b="$(harness_brightness "$(harness_shot driving)")" 'BEGIN {print (b < 0.02)}')" = 1 ] && return 0
+  done
+  return 1
+}
 slot_is() { [ "$(cat "$slot" 2>/dev/null)" = "$1" ]; }
 # drive_until CONTENT: W held in bursts until the slot file holds the content.
 drive_until() {
@@ -61,9 +91,8 @@ harness_start_game ./Dustrunner
 harness_find_window "Dustrunner!" || { fail "no window"; harness_finish; }
 harness_mouse_move 320 240
 
-# Intro: skipped at once.
-sleep 2
-harness_shot intro >/dev/null
+# Intro: skipped as soon as the logo shows.
+wait_for_screen intro "$game/2dnImg/LumenforgeLogo.png" 0 90 20 && pass "the intro plays" || fail "no intro logo"
 harness_key Return
 wait_for_screen title-slots "$game/2dnImg/TitleMenuSlotA.png" $menu_x $menu_y 20 &&
   pass "the title offers slot A" || fail "no slot menu on the title"
@@ -71,10 +100,12 @@ harness_key Return
 wait_for_screen title-play "$game/2dnImg/TitleMenuPlayOption.png" $menu_x $menu_y 10 &&
   pass "an empty slot offers Play" || fail "slot A chosen but no Play picture"
 harness_key Return
-# The two controls screens, each cut short.
-sleep 2
+# The two controls screens, each cut short once it has faded in.
+wait_for_screen controls "$game/2dnImg/Controls.png" 20 40 10 && pass "the first controls screen shows" ||
+  fail "no first controls screen"
 harness_key Return
-sleep 2
+wait_for_screen controls-2 "$game/2dnImg/Controls2.png" 20 40 10 && pass "the second controls screen shows" ||
+  fail "no second controls screen"
 harness_key Return
 sleep 3
 shot=$(harness_shot level-1)
@@ -83,9 +114,9 @@ drive_until $'fix2\nTugxplOqjvjng\n1' && pass "level 1 won by driving: the slot 
   fail "level 1 not won: slot $(cat "$slot" 2>/dev/null | tr '\n' '|')"
 sleep 1
 harness_shot level-2 >/dev/null
-drive_until $'1\nQARVO\n2' >/dev/null
-# The ending starts once the level is won; skip it once its first picture showed.
-wait_for_screen ending "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 20 &&
+# The ending starts once the level is won; skip it once its first picture blinked up.
+drive_to_ending || fail "level fix2 not won"
+catch_picture ending "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 8 &&
   pass "the ending plays" || fail "the ending's first picture never showed"
 harness_key Return
 for i in $(seq 1 20); do slot_is $'1\nQARVO\n2' && break; sleep 0.5; done
@@ -99,8 +130,8 @@ harness_key Return
 sleep 3
 drive_until $'fix2\nQARVO\n3' && pass "Continue starts level 1 again" ||
   fail "second level 1 not won: slot $(cat "$slot" 2>/dev/null | tr '\n' '|')"
-drive_until $'1\nBrambleHoot\n4' >/dev/null
-wait_for_screen ending-2 "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 20 ||
+drive_to_ending || fail "level fix2 not won the second time"
+catch_picture ending-2 "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 8 ||
   fail "the second ending's first picture never showed"
 harness_key Return
 for i in $(seq 1 20); do slot_is $'1\nBrambleHoot\n4' && break; sleep 0.5; done
