@@ -1,10 +1,13 @@
 #include "objects/node_factory.h"
 
 #include "objects/animated_nodes.h"
+#include "objects/boss_tank_node.h"
 #include "objects/controllable_node.h"
 #include "objects/destructable_wall_node.h"
+#include "objects/enemy_nodes.h"
 #include "objects/flagpole_node.h"
 #include "objects/hazard_nodes.h"
+#include "objects/mine_node.h"
 #include "objects/moving_props.h"
 #include "objects/physical_node.h"
 #include "objects/player_hover_tank_node.h"
@@ -53,6 +56,11 @@ const NodeType nodeTypes[] = {
     {"ObstacleDS", flavoured<ObstacleNode, true>, &Game::inactiveNodes},
     {"Door", plain<DoorNode>, &Game::activeNodes},
     {"Crate", plain<CrateNode>, &Game::activeNodes},
+    {"EnemyTurret", flavoured<EnemyTurretNode, false>, &Game::activeNodes},
+    {"Blower", plain<BlowerNode>, &Game::activeNodes},
+    {"EnemyMGTurret", flavoured<EnemyTurretNode, true>, &Game::activeNodes},
+    {"EnemyHoverTank", plain<EnemyHoverTankNode>, &Game::activeNodes},
+    {"EnemyDozer", plain<EnemyDozerTankNode>, &Game::activeNodes},
     {"Projectile", plain<ProjectileNode>, &Game::activeNodes},
     {"Character", plain<CharacterNode>, &Game::activeNodes},
     {"Floater", plain<FloaterNode>, &Game::activeNodes},
@@ -67,8 +75,10 @@ const NodeType nodeTypes[] = {
     {"Coil", plain<CoilNode>, &Game::activeNodes},
     {"WreckingBall", plain<WreckingBallNode>, &Game::activeNodes},
     {"SpinningBlade", plain<SpinningBladeNode>, &Game::activeNodes},
+    {"Mine", plain<MineNode>, &Game::activeNodes},
     {"SpikeTrap", plain<SpikeTrapNode>, &Game::activeNodes},
     {"Flag", owned<FlagNode>, &Game::activeNodes},
+    {"EnemyBossTank", plain<EnemyBossTankNode>, &Game::activeNodes},
     {"BigBad", owned<BigBadNode>, &Game::activeNodes},
 };
 

@@ -118,7 +118,8 @@ bool Game::lineOfSight(const GameNode* from, const GameNode* to) const {
   }
   for (int i = 0; i < activeNodes.count; ++i) {
     const GameNode* body = activeNodes.nodes[i];
-    if (body != from && body != to && body->passive == 0 && blocks(body)) return false;
+    // What the looker owns (its rider, its shot in flight) does not hide the target from it.
+    if (body != from && body != to && body->passive == 0 && body->owner != from && blocks(body)) return false;
   }
   return true;
 }

@@ -96,7 +96,8 @@ class Game {
                      const GameNode* ignore) const;
   /// Free distance along the segment among the obstacles.
   double obstacleDistance(irr::core::vector2d<double> from, irr::core::vector2d<double> to) const;
-  /// Whether `from` can see `to`: no solid-looking body between their centres.
+  /// Whether `from` can see `to`: nothing that is not passive, nor owned by `from`, between
+  /// their centres.
   bool lineOfSight(const GameNode* from, const GameNode* to) const;
   /// Whether the point lies strictly inside the body's outline.
   bool containsPoint(const GameNode* body, irr::core::vector2d<double> point) const;
