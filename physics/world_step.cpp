@@ -106,9 +106,9 @@ void Game::removeDead() {
 void Game::forgetOwner(const GameNode* node) {
   NodeList* lists[] = {&activeNodes, &inactiveNodes, &effectNodes, &sceneryNodes, &forceNodes, &sweptNodes};
   for (NodeList* list : lists)
-    for (int i = 0; i < list->count; ++i) {
-      GameNode* other = list->nodes[i];
-      if (other->owner == node) other->owner = nullptr;
-      other->forget(node);
-    }
+    for (int i = 0; i < list->count; ++i)
+      if (list->nodes[i]->owner == node) list->nodes[i]->owner = nullptr;
+  // Only active objects keep references of their own (a figure's host); effects die by the
+  // hundred, so the other lists are not asked.
+  for (int i = 0; i < activeNodes.count; ++i) activeNodes.nodes[i]->forget(node);
 }
