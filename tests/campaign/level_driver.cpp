@@ -1,0 +1,294 @@
+#include "tests/campaign/level_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+#include "objects/controllable_node.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr double kDt = 5;  // one full physics sub-step: a 10 ms frame
+constexpr double kPi = 3.141592653589793;
+constexpr double kCell = 0.5;
+
+double wrap(double degrees) {
+  while (degrees > 180) degrees -= 360;
+  while (degrees < -180) degrees += 360;
+  return degrees;
+}
+
+struct Outline {
+  std::vector<LevelDriver::Point> points;
+  double margin;
+};
+
+double segmentDistance(LevelDriver::Point p, LevelDriver::Point a, LevelDriver::Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::max(0.0, std::min(1.0, t));
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double outlineDistance(LevelDriver::Point p, const std::vector<LevelDriver::Point>& poly) {
+  if (poly.size() < 3) return poly.empty() ? 1e9 : std::hypot(p.x - poly[0].x, p.y - poly[0].y);
+  bool inside = true;
+  double sign = 0, best = 1e9;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const LevelDriver::Point a = poly[i], b = poly[(i + 1) % poly.size()];
+    best = std::min(best, segmentDistance(p, a, b));
+    const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (cross != 0) {
+      if (sign == 0) sign = cross;
+      if ((cross > 0) != (sign > 0)) inside = false;
+    }
+  }
+  return inside ? 0 : best;
+}
+
+std::vector<LevelDriver::Point> worldOutline(const GameNode* node) {
+  const double t = node->angle * kPi / 180;
+  std::vector<LevelDriver::Point> out;
+  for (int i = 0; i < node->shape.count; ++i) {
+    const double vx = node->shape.vx[i], vy = node->shape.vy[i];
+    out.push_back({std::cos(t) * vx + std::sin(t) * vy + node->position.X,
+                   std::cos(t) * vy - std::sin(t) * vx + node->position.Y});
+  }
+  return out;
+}
+
+/// What the tank steers clear of, and how far: hazards and mines get a wide berth.
+double clearanceFor(const GameNode* node) {
+  const std::string& n = node->name;
+  if (n == "Mine") return 2.2;
+  if (n == "SpikeTrap" || n == "Coil" || n == "WreckingBall") return 2.0;
+  if (n == "SpinningBlade") return 1.6;
+  if (n == "EnemyDozer") return 3.5;
+  return 1.3;
+}
+
+}  // namespace
+
+LevelDriver::LevelDriver(const std::string& level) {
+  game.clearLevel();
+  game.controlled = nullptr;
+  game.forceWindowActive = false;
+  game.paused = false;
+  game.timeScale = 1.0;
+  loadedOk = game.loadLevel(level) == 0;
+  game.mode = 0;
+  game.levelTime = 0;
+}
+
+LevelDriver::~LevelDriver() {
+  game.clearLevel();
+  game.controlled = nullptr;
+  game.mode = 0;
+}
+
+GameNode* LevelDriver::tank() const { return game.controlled ? game.controlled->controlledNode() : nullptr; }
+
+int LevelDriver::playState() const { return game.mode; }
+
+std::vector<GameNode*> LevelDriver::enemies() const {
+  std::vector<GameNode*> found;
+  for (int i = 0; i < game.activeNodes.count; ++i)
+    if (game.activeNodes.nodes[i]->role == 1 && !game.activeNodes.nodes[i]->dead)
+      found.push_back(game.activeNodes.nodes[i]);
+  return found;
+}
+
+GameNode* LevelDriver::flagpole() const {
+  for (int i = 0; i < game.activeNodes.count; ++i)
+    if (game.activeNodes.nodes[i]->name == "Flagpole") return game.activeNodes.nodes[i];
+  return nullptr;
+}
+
+GameNode* LevelDriver::nearest(const std::vector<GameNode*>& nodes) const {
+  GameNode* best = nullptr;
+  for (GameNode* node : nodes)
+    if (!best || distanceTo(at(node)) < distanceTo(at(best))) best = node;
+  return best;
+}
+
+double LevelDriver::bearingTo(Point p) const {
+  const GameNode* t = tank();
+  if (!t) return 0;
+  return std::atan2(p.x - t->position.X, p.y - t->position.Y) * 180 / kPi;
+}
+
+double LevelDriver::distanceTo(Point p) const {
+  const GameNode* t = tank();
+  return t ? std::hypot(p.x - t->position.X, p.y - t->position.Y) : 1e9;
+}
+
+void LevelDriver::fire() {
+  if (game.controlled) game.controlled->primaryFire(kDt);
+}
+
+void LevelDriver::slide(bool left) {
+  if (!game.controlled) return;
+  if (left)
+    game.controlled->sidePositive(kDt);
+  else
+    game.controlled->sideNegative(kDt);
+}
+
+bool LevelDriver::face(double bearing, double tolerance) {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  const double diff = wrap(bearing - t->angle);
+  // Where the turn would end if the controls were let go now: spin decays by its drag.
+  const double coast = t->spin * std::fabs(t->spin) / (2 * 0.05) * kDt / 3;
+  const double ahead = diff - coast;
+  if (ahead > tolerance * 0.5)
+    game.controlled->steerPositive(kDt);
+  else if (ahead < -tolerance * 0.5)
+    game.controlled->steerNegative(kDt);
+  return std::fabs(diff) <= tolerance;
+}
+
+std::vector<LevelDriver::Point> LevelDriver::planPath(Point goal,
+                                                      const std::vector<const GameNode*>& through) const {
+  const GameNode* t = tank();
+  if (!t) return {};
+  std::vector<Outline> outlines;
+  auto consider = [&](const GameNode* node) {
+    if (node == t || node->dead || node->passive == 1) return;
+    // Enemies move or die; a dozer, even burning, rams: give it room.
+    if (node->role == 1 && node->name != "EnemyDozer") return;
+    if (std::find(through.begin(), through.end(), node) != through.end()) return;
+    if (!node->solid && node->name != "SpikeTrap") return;
+    if (node->name == "shell" || node->name == "bit" || node->name == "Door") return;
+    if (node->name == "SpinningBlade") {
+      std::vector<Point> ring;
+      for (int i = 0; i < 12; ++i)
+        ring.push_back({node->position.X + node->shape.radius * std::cos(i * kPi / 6),
+                        node->position.Y + node->shape.radius * std::sin(i * kPi / 6)});
+      outlines.push_back({ring, clearanceFor(node)});
+      return;
+    }
+    outlines.push_back({worldOutline(node), clearanceFor(node)});
+  };
+  for (int i = 0; i < game.inactiveNodes.count; ++i) consider(game.inactiveNodes.nodes[i]);
+  for (int i = 0; i < game.activeNodes.count; ++i) consider(game.activeNodes.nodes[i]);
+
+  const double minX = std::min(t->position.X, goal.x) - 14, maxX = std::max(t->position.X, goal.x) + 14;
+  const double minY = std::min(t->position.Y, goal.y) - 14, maxY = std::max(t->position.Y, goal.y) + 14;
+  const int w = int((maxX - minX) / kCell) + 1, h = int((maxY - minY) / kCell) + 1;
+  std::vector<char> open(size_t(w) * h, 1);
+  for (const Outline& o : outlines) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const Point& p : o.points)
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    const int i0 = std::max(0, int((x0 - o.margin - minX) / kCell));
+    const int i1 = std::min(w - 1, int((x1 + o.margin - minX) / kCell) + 1);
+    const int j0 = std::max(0, int((y0 - o.margin - minY) / kCell));
+    const int j1 = std::min(h - 1, int((y1 + o.margin - minY) / kCell) + 1);
+    for (int j = j0; j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i)
+        if (outlineDistance({minX + i * kCell, minY + j * kCell}, o.points) < o.margin)
+          open[size_t(j) * w + i] = 0;
+  }
+  auto cellOf = [&](Point p) {
+    return std::make_pair(std::clamp(int(std::lround((p.x - minX) / kCell)), 0, w - 1),
+                          std::clamp(int(std::lround((p.y - minY) / kCell)), 0, h - 1));
+  };
+  const auto [si, sj] = cellOf(at(t));
+  const auto [gi, gj] = cellOf(goal);
+  // The tank may start or end next to something it must not touch: those cells are let through.
+  open[size_t(sj) * w + si] = 1;
+  open[size_t(gj) * w + gi] = 1;
+  std::vector<int> from(open.size(), -1);
+  std::queue<int> frontier;
+  const int start = sj * w + si, target = gj * w + gi;
+  from[start] = start;
+  frontier.push(start);
+  const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  while (!frontier.empty() && from[target] < 0) {
+    const int c = frontier.front();
+    frontier.pop();
+    for (const auto& s : steps) {
+      const int ni = c % w + s[0], nj = c / w + s[1];
+      if (ni < 0 || nj < 0 || ni >= w || nj >= h) continue;
+      const int k = nj * w + ni;
+      if (open[size_t(k)] && from[size_t(k)] < 0) from[size_t(k)] = c, frontier.push(k);
+    }
+  }
+  if (from[size_t(target)] < 0) return {goal};  // nothing better known: straight on
+  std::vector<Point> cells;
+  for (int c = target; c != start; c = from[size_t(c)])
+    cells.push_back({minX + (c % w) * kCell, minY + (c / w) * kCell});
+  std::reverse(cells.begin(), cells.end());
+  cells.push_back(goal);
+  return cells;
+}
+
+bool LevelDriver::driveTo(Point goal, double reach, const std::vector<const GameNode*>& through) {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  if (distanceTo(goal) <= reach) return true;
+  if (--replanIn <= 0 || std::hypot(goal.x - pathGoal.x, goal.y - pathGoal.y) > 0.5) {
+    path = planPath(goal, through);
+    pathGoal = goal;
+    replanIn = 40;
+  }
+  // Steer for the first point of the path that is a little way ahead.
+  while (path.size() > 1 && distanceTo(path.front()) < 1.5) path.erase(path.begin());
+  const Point next = path.empty() ? goal : path.front();
+  const double bearing = bearingTo(next);
+  const double diff = wrap(bearing - t->angle);
+  const double rad = t->angle * kPi / 180;
+  const double forwardSpeed = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
+  // The hull glides a long way: slow down in time, braking against the heading.
+  const double wanted = std::min(0.012, 0.003 * distanceTo(goal) + 0.001);
+  if (std::fabs(diff) > 135 && distanceTo(goal) < 3) {
+    // Close and behind: back up to it rather than turning round.
+    face(wrap(bearing + 180), 6);
+    if (-forwardSpeed < wanted)
+      game.controlled->driveBack(kDt);
+    else
+      game.controlled->driveForward(kDt);
+    return false;
+  }
+  face(bearing, 4);
+  if (std::fabs(diff) < 35 && forwardSpeed < wanted)
+    game.controlled->driveForward(kDt);
+  else if (forwardSpeed > wanted + 0.002 || (std::fabs(diff) >= 35 && forwardSpeed > 0.003))
+    game.controlled->driveBack(kDt);
+  return false;
+}
+
+bool LevelDriver::guardAgainstShells() {
+  const GameNode* t = tank();
+  if (!t) return false;
+  const GameNode* threat = nullptr;
+  double threatDistance = 1e9;
+  for (int i = 0; i < game.activeNodes.count; ++i) {
+    const GameNode* s = game.activeNodes.nodes[i];
+    if (s->name != "shell" || s->dead) continue;
+    const double dx = t->position.X - s->position.X, dy = t->position.Y - s->position.Y;
+    const double d = std::hypot(dx, dy);
+    const double speed = std::hypot(s->velocity.X, s->velocity.Y);
+    if (d > 9 || speed <= 0) continue;
+    const double closing = (s->velocity.X * dx + s->velocity.Y * dy) / speed;
+    if (closing <= 0) continue;  // going away (one of ours on its way back)
+    const double miss = std::fabs(s->velocity.X * dy - s->velocity.Y * dx) / speed;
+    if (miss > 2.2) continue;
+    if (d < threatDistance) threat = s, threatDistance = d;
+  }
+  if (!threat) return false;
+  const bool aimed = face(bearingTo(at(threat)), 8);
+  if (aimed && threatDistance < 3.6) fire();
+  return true;
+}
+
+void LevelDriver::frame() {
+  game.frameMillis = 10;
+  game.levelTime += 10;
+  game.stepWorld();
+  game.updatePlayState(10);
+  millis += 10;
+}

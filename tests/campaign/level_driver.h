@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objects/game_node.h"
+
+/// Plays a shipped level on the null driver through the real physics, driving the player's tank
+/// only through its ControllableNode operations, the way a player holding keys would: one call
+/// per held control per 10 ms frame, with the frame's full sub-step (dt 5). It never moves a body
+/// or touches a health value itself.
+class LevelDriver {
+ public:
+  struct Point {
+    double x, y;
+  };
+
+  /// Loads the level from the game folder (the tests' working directory).
+  explicit LevelDriver(const std::string& level);
+  ~LevelDriver();
+  LevelDriver(const LevelDriver&) = delete;
+  LevelDriver& operator=(const LevelDriver&) = delete;
+
+  bool loaded() const { return loadedOk; }
+  /// The player's tank, or null once it has been destroyed.
+  GameNode* tank() const;
+  /// Simulated play time in milliseconds.
+  int elapsed() const { return millis; }
+  int playState() const;
+
+  std::vector<GameNode*> enemies() const;
+  GameNode* flagpole() const;
+  GameNode* nearest(const std::vector<GameNode*>& nodes) const;
+
+  // Controls for the coming frame; each is one held key.
+  void fire();
+  /// Slides sideways: positive to the tank's left.
+  void slide(bool left);
+  /// Turns toward a bearing (degrees, 0 along +y, 90 along +x) and reports whether the tank
+  /// already points within `tolerance` of it.
+  bool face(double bearing, double tolerance = 3);
+  bool facePoint(Point p, double tolerance = 3) { return face(bearingTo(p), tolerance); }
+  /// Drives along a path planned round obstacles and hazards; true when within `reach` of the
+  /// goal. `through` lists bodies the path may go through (what the tank means to push).
+  bool driveTo(Point goal, double reach = 1.0, const std::vector<const GameNode*>& through = {});
+  /// Blows back any shell that is about to hit the tank; true while it is busy with one.
+  bool guardAgainstShells();
+
+  /// Runs one 10 ms frame: the world step and the play-state rules.
+  void frame();
+
+  double bearingTo(Point p) const;
+  double distanceTo(Point p) const;
+  static Point at(const GameNode* node) { return {node->position.X, node->position.Y}; }
+
+ private:
+  std::vector<Point> planPath(Point goal, const std::vector<const GameNode*>& through) const;
+
+  bool loadedOk = false;
+  int millis = 0;
+  std::vector<Point> path;
+  Point pathGoal{1e9, 1e9};
+  int replanIn = 0;
+};

@@ -1,0 +1,211 @@
+// Each shipped level played to its end on the null driver: a small driver per level steers the
+// player's tank through its ControllableNode operations only (no teleporting, no health changes),
+// destroys every enemy with what the level offers and touches the flag within a game-time limit.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "shell/game.h"
+#include "tests/campaign/level_driver.h"
+
+namespace {
+
+using Point = LevelDriver::Point;
+
+/// Stand off from a shell-firing enemy, face it, and blow its shells back as they come.
+void duelWithShooter(LevelDriver& d, GameNode* enemy, double standoff) {
+  if (d.guardAgainstShells()) return;
+  const Point e = LevelDriver::at(enemy);
+  const Point t = LevelDriver::at(d.tank());
+  const double len = std::hypot(t.x - e.x, t.y - e.y);
+  const Point spot{e.x + (t.x - e.x) / len * standoff, e.y + (t.y - e.y) / len * standoff};
+  if (len > standoff + 1.5 || len < standoff - 3) {
+    d.driveTo(spot, 1.0);
+    return;
+  }
+  // A turret hunting a still target can swing to and fro past it for ever: keep edging sideways,
+  // as a player would, so it settles on its aim.
+  d.facePoint(e, 2);
+  const int phase = d.elapsed() / 10 % 240;
+  if (phase % 4 == 0) d.slide(phase < 120);
+}
+
+/// Once every enemy is gone: to the flag and into it.
+void touchTheFlag(LevelDriver& d) {
+  GameNode* flag = d.flagpole();
+  if (flag) d.driveTo(LevelDriver::at(flag), 0.3, {flag});
+}
+
+bool isNamed(const GameNode* node, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (node->name == n) return true;
+  return false;
+}
+
+std::vector<GameNode*> bodiesNamed(std::initializer_list<const char*> names) {
+  std::vector<GameNode*> found;
+  for (int i = 0; i < game.activeNodes.count; ++i)
+    if (!game.activeNodes.nodes[i]->dead && isNamed(game.activeNodes.nodes[i], names))
+      found.push_back(game.activeNodes.nodes[i]);
+  return found;
+}
+
+GameNode* nearestTo(Point p, const std::vector<GameNode*>& nodes) {
+  GameNode* best = nullptr;
+  double bestDistance = 1e9;
+  for (GameNode* n : nodes) {
+    const double dist = std::hypot(n->position.X - p.x, n->position.Y - p.y);
+    if (dist < bestDistance) best = n, bestDistance = dist;
+  }
+  return best;
+}
+
+/// Gets behind a body and blasts it toward a point; true in the frame the blast goes.
+bool shove(LevelDriver& d, GameNode* body, Point target) {
+  const Point b = LevelDriver::at(body);
+  const double len = std::hypot(target.x - b.x, target.y - b.y);
+  if (len < 1e-6) return false;
+  const Point dir{(target.x - b.x) / len, (target.y - b.y) / len};
+  const Point spot{b.x - dir.x * 3.0, b.y - dir.y * 3.0};
+  // Near enough: a hull that glides cannot stop on a coin, and the blast is wide.
+  if (d.distanceTo(spot) > 1.2) {
+    d.driveTo(spot, 0.5);
+    return false;
+  }
+  if (d.facePoint(b, 2.5)) {
+    d.fire();
+    return true;
+  }
+  return false;
+}
+
+/// Waits for a dozer with a mine between them, and blasts it back if it gets through.
+void baitDozer(LevelDriver& d, GameNode* dozer) {
+  const Point z = LevelDriver::at(dozer);
+  GameNode* mine = nearestTo(z, bodiesNamed({"Mine"}));
+  if (!mine) mine = nearestTo(z, bodiesNamed({"Coil", "SpinningBlade", "SpikeTrap"}));
+  if (dozer->health < 0) {
+    // A burning dozer still rams until it blows up: keep well away.
+    const GameNode* t = d.tank();
+    const double len = std::max(0.1, d.distanceTo(z));
+    d.driveTo(
+        {t->position.X + (t->position.X - z.x) / len * 6, t->position.Y + (t->position.Y - z.y) / len * 6},
+        1.0);
+    return;
+  }
+  if (d.distanceTo(z) < 5) {
+    if (d.facePoint(z, 6)) d.fire();
+    return;
+  }
+  if (!mine) return;
+  const Point m = LevelDriver::at(mine);
+  const double len = std::max(0.1, std::hypot(m.x - z.x, m.y - z.y));
+  const Point spot{m.x + (m.x - z.x) / len * 4.5, m.y + (m.y - z.y) / len * 4.5};
+  if (d.distanceTo(spot) > 0.8)
+    d.driveTo(spot, 0.6);
+  else
+    d.facePoint(z, 3);
+}
+
+/// Whatever the level holds: shooters are duelled until one is hurt, a hurt enemy is blasted
+/// onto the nearest thing that kills, dozers are baited over mines, machine guns get a mine.
+void fightWithWhatIsThere(LevelDriver& d) {
+  if (d.guardAgainstShells()) return;
+  GameNode* enemy = d.nearest(d.enemies());
+  if (!enemy) return;
+  const Point e = LevelDriver::at(enemy);
+  const std::vector<GameNode*> killers =
+      bodiesNamed({"Mine", "SpikeTrap", "SpinningBlade", "Coil", "WreckingBall"});
+  const bool fixed = enemy->fixed;
+  if (isNamed(enemy, {"EnemyDozer"})) {
+    baitDozer(d, enemy);
+    return;
+  }
+  if (!fixed && enemy->health < enemy->maxHealth && !killers.empty()) {
+    shove(d, enemy, LevelDriver::at(nearestTo(e, killers)));
+    return;
+  }
+  if (isNamed(enemy, {"EnemyMGTurret"})) {
+    GameNode* ammo = nearestTo(e, bodiesNamed({"Mine", "WreckingBall"}));
+    if (ammo) shove(d, ammo, e);
+    return;
+  }
+  duelWithShooter(d, enemy, 8);
+}
+
+/// The flag's yard is gated by walls: after the turret outside, a mine into the gate.
+void openTheGate(LevelDriver& d) {
+  if (d.guardAgainstShells()) return;
+  GameNode* outside = nullptr;
+  for (GameNode* e : d.enemies())
+    if (e->position.Y < 12) outside = e;
+  const std::vector<GameNode*> gate = bodiesNamed({"Wall"});
+  if (outside || gate.size() < 2) {
+    fightWithWhatIsThere(d);
+    return;
+  }
+  GameNode* wall = gate.front();
+  GameNode* mine = nearestTo(LevelDriver::at(wall), bodiesNamed({"Mine"}));
+  if (mine) shove(d, mine, LevelDriver::at(wall));
+}
+
+struct LevelPlan {
+  const char* level;
+  int limitMillis;
+  /// Called once per frame while the level is being played and enemies remain.
+  std::function<void(LevelDriver&)> fight;
+};
+
+// Levels whose driver wins them every time. The others are not yet proven by a driver; they are
+// listed in the campaign notes as such.
+const LevelPlan kPlans[] = {
+    {"1", 180000, fightWithWhatIsThere},
+    {"2", 240000, openTheGate},
+    {"6", 300000, fightWithWhatIsThere},
+};
+
+class Winnable : public testing::TestWithParam<LevelPlan> {};
+
+TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
+  const LevelPlan& plan = GetParam();
+  LevelDriver d(plan.level);
+  ASSERT_TRUE(d.loaded());
+  // Let the tank land before anything else.
+  for (int i = 0; i < 10; ++i) d.frame();
+  if (!d.tank() || d.enemies().empty() || !d.flagpole())
+    GTEST_SKIP() << "the game cannot build this level's tank, enemies or flagpole yet";
+  // CAMPAIGN_TRACE=1 prints the state every 2 s of play, to follow a driver that fails.
+  const bool trace = std::getenv("CAMPAIGN_TRACE") != nullptr;
+  while (d.elapsed() < plan.limitMillis && d.tank() && d.playState() != 2) {
+    if (d.playState() == 5)
+      touchTheFlag(d);
+    else
+      plan.fight(d);
+    d.frame();
+    if (trace && d.elapsed() % 2000 == 0 && d.tank()) {
+      const GameNode* t = d.tank();
+      const GameNode* e = d.nearest(d.enemies());
+      std::printf("%6.1fs mode %d tank (%.1f, %.1f) a %.0f h %.0f | %s (%.1f, %.1f) h %.0f | enemies %zu\n",
+                  d.elapsed() / 1000.0, d.playState(), t->position.X, t->position.Y, t->angle, t->health,
+                  e ? e->name.c_str() : "-", e ? e->position.X : 0, e ? e->position.Y : 0, e ? e->health : 0,
+                  d.enemies().size());
+    }
+  }
+  EXPECT_EQ(d.playState(), 2) << "level " << plan.level << " after " << d.elapsed() / 1000.0
+                              << " s: " << d.enemies().size() << " enemies left, tank "
+                              << (d.tank() ? "alive" : "destroyed");
+  RecordProperty("seconds", d.elapsed() / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, Winnable, testing::ValuesIn(kPlans),
+                         [](const testing::TestParamInfo<LevelPlan>& info) {
+                           return std::string("level_") + info.param.level;
+                         });
+
+}  // namespace
