@@ -56,6 +56,7 @@ std::vector<TextureSpec> textureCatalog() {
       {"Hazards.jpg", [] { return familyTexture(TextureFamily::hazards); }},
       {"Figures.jpg", [] { return familyTexture(TextureFamily::figures); }},
       {"UVmap_PigTank.jpg", pigTexture},
+      {"ContactShadow.jpg", contactShadowTexture},
       {"burnt.jpg", burntTexture},
       {"EnemyFlag.jpg", [] { return flagTexture(false); }},
       {"GdFlag.jpg", [] { return flagTexture(true); }},

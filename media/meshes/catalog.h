@@ -78,6 +78,8 @@ Image paletteTexture();
 enum class TextureFamily { player, enemy, structures, nature, hazards, figures };
 Image familyTexture(TextureFamily family);
 Image pigTexture();
+/// The soft blob laid under every object, multiplied onto the ground.
+Image contactShadowTexture();
 Image burntTexture();
 Image flagTexture(bool player);
 Image skyFace(int face);  ///< 0 top, 1 bottom, 2 west, 3 east, 4 north, 5 south

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "catalog.h"
@@ -21,6 +22,22 @@ Image familyTexture(TextureFamily family) {
       return detailAtlas(gamePalette(), {6, 0.15, 0.2, 0.0, false});
   }
   return paletteTexture();
+}
+
+Image contactShadowTexture() {
+  // Drawn multiplied onto the ground (white leaves the sand as it is): a soft dark blob, darkest
+  // under the object's middle, fading to nothing well inside the edge so the quad never shows.
+  constexpr int size = 128;
+  Image image(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const double dx = (x + 0.5) / size * 2 - 1, dy = (y + 0.5) / size * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      const double t = std::clamp((0.92 - r) / 0.72, 0.0, 1.0);
+      const double shade = 1.0 - 0.6 * t * t * (3 - 2 * t);
+      image.at(x, y) = Rgb{shade, shade * 0.98, shade * 0.95};
+    }
+  return image;
 }
 
 Image pigTexture() { return swatchAtlas(pigPalette()); }

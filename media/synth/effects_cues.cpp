@@ -37,16 +37,29 @@ AudioBuffer playCue(const std::vector<CueNote>& notes, double length, double roo
 }  // namespace
 
 AudioBuffer makeMineBeeps() {
+  // The arming warning a player learns to dread: a dry tick, then two rising chirps a fourth
+  // apart, each a sine with a touch of its octave and a quick vibrato, so it cuts through
+  // engine noise without sounding like a menu.
   AudioBuffer out(1, framesOf(0.42));
-  Oscillator tone, body;
-  Biquad soften;
-  soften.lowpass(5000.0, 0.7);
+  Oscillator tone, octave, wobble;
+  Noise noise(1201);
+  Biquad tickTone;
+  tickTone.bandpass(4200.0, 2.0);
+  const struct {
+    double start, fromHz, toHz, length;
+  } chirps[] = {{0.03, 1320.0, 1760.0, 0.13}, {0.2, 1760.0, 2350.0, 0.17}};
   for (size_t i = 0; i < out.frames(); ++i) {
     const double t = i / kRate;
-    const double local = t < 0.2 ? t : t - 0.2;
-    const double gate = std::min({1.0, local / 0.003, std::max(0.0, (0.11 - local) / 0.003)});
-    const double beep = 0.6 * tone.square(1760.0) + 0.5 * body.sine(880.0);
-    out.at(i, 0) = static_cast<float>(soften.process(beep) * gate);
+    double v = 0.9 * tickTone.process(noise.white()) * decay(t, 0.004);
+    for (const auto& c : chirps) {
+      const double local = t - c.start;
+      if (local < 0.0 || local > c.length) continue;
+      const double x = local / c.length;
+      const double hz = (c.fromHz + (c.toHz - c.fromHz) * std::sqrt(x)) * (1.0 + 0.012 * wobble.sine(28.0));
+      const double gate = std::min({1.0, local / 0.004, (c.length - local) / 0.02});
+      v += gate * (0.7 * tone.sine(hz) + 0.25 * octave.sine(2.0 * hz));
+    }
+    out.at(i, 0) = static_cast<float>(v);
   }
   return out;
 }

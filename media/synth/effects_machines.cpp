@@ -6,10 +6,17 @@
 #include "media/synth/effect_recipes.h"
 
 AudioBuffer makeAirBlast() {
+  // A valve snapping open (a bright crack of air and a metal tick), then the thump of the column
+  // of air and its rush dying away. The snap is what tells the shot from the engine at a distance.
   AudioBuffer out(1, framesOf(1.0));
-  Noise noise(701);
+  Noise noise(701), hiss(702);
   StateVariableFilter air, chest;
+  Biquad crack, crackTop, rush;
+  crack.bandpass(3200.0, 1.4);
+  crackTop.highpass(5500.0, 0.7);
+  rush.highpass(1800.0, 0.7);
   Oscillator push;
+  const std::vector<Mode> valve = {{2870, 1.0, 0.012}, {4310, 0.6, 0.008}, {6950, 0.35, 0.005}};
   const Curve cutoff{{0.0, 90}, {0.035, 1100}, {0.25, 320}, {0.8, 90}};
   for (size_t i = 0; i < out.frames(); ++i) {
     const double t = i / kRate;
@@ -22,7 +29,12 @@ AudioBuffer makeAirBlast() {
     chest.process(n);
     const double level = std::min(1.0, t / 0.025) * decay(t, 0.22);
     const double low = push.sine(38.0 + 55.0 * decay(t, 0.08)) * std::min(1.0, t / 0.02) * decay(t, 0.16);
-    out.at(i, 0) = static_cast<float>(softClip(2.2 * air.low * level + 0.8 * chest.band * level + 0.9 * low));
+    const double w = hiss.white();
+    const double snap = 1.3 * crack.process(w) * decay(t, 0.012) +
+                        0.9 * crackTop.process(w) * decay(t, 0.006) + 0.5 * modalSum(valve, t);
+    const double tail = 0.35 * rush.process(w) * std::min(1.0, t / 0.01) * decay(t, 0.09);
+    out.at(i, 0) = static_cast<float>(
+        softClip(2.2 * air.low * level + 0.8 * chest.band * level + 0.9 * low + snap + tail));
   }
   return out;
 }
@@ -48,16 +60,18 @@ AudioBuffer makeOink() {
       if (local < 0.0 || local > g.length) continue;
       const double x = local / g.length;
       if (i % 64 == 0) {
-        formants[0].bandpass(520.0 - 180.0 * x, 4.0);
-        formants[1].bandpass(950.0 + 900.0 * x, 6.0);
-        formants[2].bandpass(2500.0 + 300.0 * x, 8.0);
+        // A nasal "o" opening to "i": a low nose resonance and a second formant that climbs.
+        formants[0].bandpass(330.0 - 60.0 * x, 3.0);
+        formants[1].bandpass(900.0 + 700.0 * x, 5.0);
+        formants[2].bandpass(2300.0 + 300.0 * x, 7.0);
       }
-      const double hz = g.pitch * (170.0 + 110.0 * std::sin(kPi * std::min(1.0, x * 1.4)) - 40.0 * x) *
-                        (1.0 + 0.03 * noise.white());
+      // A grunt: low, rising and falling once, with a ragged (jittered, fry-like) voice.
+      const double hz = g.pitch * (115.0 + 70.0 * std::sin(kPi * std::min(1.0, x * 1.3)) - 25.0 * x) *
+                        (1.0 + 0.08 * noise.white());
       const double pulse = glottis.square(hz, 0.18);
       if (pulse > 0.0 && lastPhaseValue <= 0.0) odd = !odd;
       lastPhaseValue = pulse;
-      const double source = pulse * (odd ? 1.0 : 0.55) + 0.25 * noise.white();
+      const double source = pulse * (odd ? 1.0 : 0.35) + 0.35 * noise.white();
       const double voiced = 1.4 * formants[0].process(source) + 1.0 * formants[1].process(source) +
                             0.5 * formants[2].process(source);
       const double level = std::min(1.0, local / 0.02) * (x < 0.8 ? 1.0 : std::max(0.0, (1.0 - x) / 0.2));

@@ -63,10 +63,17 @@ AudioBuffer drum(const NoteSpec& n) {
         v = high.process(0.6 * metallic(squares) + 0.5 * noise.white()) * decay(t, tau);
         break;
       }
-      case Voice::Crash:
-        v = high.process(0.5 * metallic(squares) + 0.8 * noise.white()) *
-            (0.7 * decay(t, 0.5) + 0.3 * decay(t, 1.3)) * std::min(1.0, t / 0.003);
+      case Voice::Crash: {
+        // A wash that darkens as it rings: the top fades faster than the body, over a stick hit,
+        // instead of a flat block of noise.
+        if (i % 32 == 0) tone.set(2500.0 + 9000.0 * decay(t, 0.35), 0.8);
+        tone.process(0.8 * metallic(squares) + 0.7 * noise.white());
+        const double body = band.process(tone.low) * (0.6 * decay(t, 0.7) + 0.4 * decay(t, 1.6));
+        v = (high.process(tone.low) * (0.6 * decay(t, 0.3) + 0.4 * decay(t, 1.2)) + 0.8 * body) *
+                std::min(1.0, t / 0.002) +
+            0.6 * noise.white() * decay(t, 0.004);
         break;
+      }
       case Voice::Ride:
         v = 0.6 * band.process(metallic(squares) + 0.3 * noise.white()) * decay(t, 0.6) +
             0.15 * body.sine(3150.0) * decay(t, 0.3);

@@ -97,6 +97,20 @@ void normalise(AudioBuffer& buffer, double targetDb, double ceiling, bool circul
   limit(buffer, ceiling, 0.08, circular);
 }
 
+void brighten(AudioBuffer& buffer, bool circular) {
+  const size_t frames = buffer.frames();
+  const size_t warm = circular ? std::min(frames, framesOf(0.5)) : 0;
+  for (int c = 0; c < buffer.channels(); ++c) {
+    Biquad lows, presence, air;
+    lows.peak(100.0, 0.6, -5.0);
+    presence.peak(3500.0, 0.6, 7.0);
+    air.peak(9000.0, 0.7, 3.0);
+    auto shape = [&](double x) { return air.process(presence.process(lows.process(x))); };
+    for (size_t i = frames - warm; i < frames; ++i) shape(buffer.at(i, c));
+    for (size_t i = 0; i < frames; ++i) buffer.at(i, c) = static_cast<float>(shape(buffer.at(i, c)));
+  }
+}
+
 void foldTail(AudioBuffer& buffer, size_t loopFrames) {
   const size_t frames = buffer.frames();
   for (size_t i = loopFrames; i < frames; ++i)

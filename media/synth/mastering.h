@@ -15,6 +15,9 @@ double loudnessDb(const AudioBuffer& buffer);
 void limit(AudioBuffer& buffer, double ceiling, double releaseSeconds, bool circular);
 /// Brings a sound to `targetDb` loudness, limiting peaks to `ceiling`.
 void normalise(AudioBuffer& buffer, double targetDb, double ceiling, bool circular = false);
+/// The music's tone: a little less rumble, more presence (2-6 kHz) and air, so the tracks stay
+/// clear on laptop speakers. `circular` warms the filters on the track's end so a loop joins cleanly.
+void brighten(AudioBuffer& buffer, bool circular);
 /// Adds everything past `loopFrames` back onto the start and cuts the buffer there, so the tails
 /// of the last notes sound over the first ones when the track repeats.
 void foldTail(AudioBuffer& buffer, size_t loopFrames);

@@ -77,6 +77,7 @@ AudioBuffer renderSong(const SongPlan& plan) {
     mastering::trimTail(dry, -70.0, 0.2);
     mastering::fadeEnds(dry, 0.0, 0.2);
   }
+  mastering::brighten(dry, plan.loop);
   mastering::normalise(dry, kMusicLoudnessDb, kMusicCeiling, plan.loop);
   return dry;
 }

@@ -8,7 +8,8 @@
 /// mastered to the music level.
 AudioBuffer renderSong(const SongPlan& plan);
 
-/// Music loudness in dBFS before the game's volume of 0.5: well under the effects' level.
-constexpr double kMusicLoudnessDb = -17.0;
+/// Music loudness in dBFS before the game's volume of 0.5, a common target for every track: at
+/// that volume the music sits about 5 dB under the effects, both clear.
+constexpr double kMusicLoudnessDb = -11.5;
 /// No music sample goes above this, leaving room for the encoder's overshoot.
 constexpr double kMusicCeiling = 0.84;

@@ -184,11 +184,9 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
     std::string file;
     u32 size;
   };
-  std::vector<Texture> textures = {{"UVmap_PigTank.jpg", 128},
-                                   {"burnt.jpg", 128},
-                                   {"GdFlag.jpg", 128},
-                                   {"EnemyFlag.jpg", 128},
-                                   {"Palette.jpg", 128}};
+  std::vector<Texture> textures = {{"UVmap_PigTank.jpg", 128}, {"burnt.jpg", 128},
+                                   {"GdFlag.jpg", 128},        {"EnemyFlag.jpg", 128},
+                                   {"Palette.jpg", 128},       {"ContactShadow.jpg", 128}};
   const char* paintedAtlases[] = {"PlayerTank.jpg", "EnemyArmour.jpg", "Structures.jpg",
                                   "Nature.jpg",     "Hazards.jpg",     "Figures.jpg"};
   for (const char* atlas : paintedAtlases) textures.push_back({atlas, 1024});
@@ -227,6 +225,12 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
           lightest = std::max(lightest, l);
         }
       EXPECT_GT(lightest - darkest, 40u);
+    }
+    if (t.file == "ContactShadow.jpg") {
+      // Multiplied onto the ground: white (no change) at the edges, a clear shade in the middle.
+      EXPECT_GE(image->getPixel(0, 0).getLuminance(), 250.0f);
+      EXPECT_GE(image->getPixel(t.size / 2, 1).getLuminance(), 250.0f);
+      EXPECT_LE(image->getPixel(t.size / 2, t.size / 2).getLuminance(), 120.0f);
     }
     image->drop();
   }

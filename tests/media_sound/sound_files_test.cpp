@@ -146,12 +146,59 @@ TEST(SoundLevels, EffectsAreEvenlyLoud) {
   }
 }
 
-TEST(SoundLevels, MusicAtTheGamesVolumeSitsUnderTheEffects) {
+// Power of one band of a channel-averaged signal through an RBJ band pass, in dB.
+double bandDb(const Decoded& d, double lowHz, double highHz) {
+  const double centre = std::sqrt(lowHz * highHz), q = centre / (highHz - lowHz);
+  const double w = 2.0 * M_PI * centre / kRate, alpha = std::sin(w) / (2.0 * q), a0 = 1.0 + alpha;
+  const double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2.0 * std::cos(w) / a0, a2 = (1.0 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, sum = 0;
+  for (size_t i = 0; i < d.frames(); ++i) {
+    double x = 0;
+    for (int c = 0; c < d.channels; ++c) x += d.samples[i * d.channels + c] / d.channels;
+    const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    sum += y * y;
+  }
+  return db(sum / std::max<size_t>(1, d.frames()));
+}
+
+// Every track is mastered to one loudness, and at the game's music volume of 0.5 it sits a few
+// dB under the effects: under them so shots and warnings cut through, not so far that it vanishes.
+TEST(SoundLevels, MusicIsMasteredToOneLevelAFewDecibelsUnderTheEffects) {
   const double effects = medianEffectLoudness();
   const double gameVolumeDb = 20.0 * std::log10(0.5);
+  std::vector<double> levels;
   for (const Expected& e : kMusic) {
-    EXPECT_LT(loudnessDb(decode(e.name)) + gameVolumeDb, effects - 6.0) << e.name;
+    const double level = loudnessDb(decode(e.name));
+    levels.push_back(level);
+    EXPECT_LT(level + gameVolumeDb, effects - 2.0) << e.name;
+    EXPECT_GT(level + gameVolumeDb, effects - 9.0) << e.name;
   }
+  EXPECT_LT(*std::max_element(levels.begin(), levels.end()) - *std::min_element(levels.begin(), levels.end()),
+            2.5);
+}
+
+// Not muffled on small speakers: the presence band holds up against the midrange, and the lows
+// do not swamp it.
+TEST(SoundLevels, MusicKeepsItsPresenceAndItsLowsInProportion) {
+  for (const Expected& e : kMusic) {
+    const Decoded d = decode(e.name);
+    const double mid = bandDb(d, 300.0, 2000.0);
+    EXPECT_GT(bandDb(d, 2000.0, 6000.0), mid - 9.0) << e.name;
+    EXPECT_LT(bandDb(d, 40.0, 250.0), mid + 3.0) << e.name;
+  }
+}
+
+// The sound heard most has a snap: real energy above 2 kHz in its first 50 ms.
+TEST(SoundLevels, AirBlastSnapsOpen) {
+  Decoded d = decode("AirBlast.wav");
+  ASSERT_GT(d.frames(), 4410u);
+  const double whole = bandDb(d, 300.0, 1000.0);
+  d.samples.resize(static_cast<size_t>(0.05 * kRate) * d.channels);
+  EXPECT_GT(bandDb(d, 2000.0, 8000.0), whole - 3.0);
 }
 
 TEST(SoundLevels, IntroThemeBuildsUp) {
