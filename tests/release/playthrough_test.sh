@@ -6,6 +6,7 @@
 # "1" and the code "QARVO", the title offers Continue, and a second game through Continue ends
 # with "BrambleHoot". Every step is checked on the screen and in the files.
 source "$(dirname "$0")/../window/harness.sh"
+source "$(dirname "$0")/screens.sh"
 
 harness_start_xvfb 1024x768x24
 harness_prepare_game "DriverType: OpenGL
@@ -21,58 +22,6 @@ rm -f "$game"/SavDat/*
 printf '0\n0.002\nfix2\nPlayerHoverTank(0,-4,0)0\nFlagpole(0,3,0)0' >"$game/LvlDat/1.kgl"
 printf '0\n0.002\nEND\nPlayerHoverTank(0,-6,0)0\nFlagpole(0,4,0)0\nCrate(-3,0,0)0' >"$game/LvlDat/fix2.kgl"
 
-# The picture a screen area should match, as drawn over black at full brightness.
-over_black() { convert "$1" -background black -alpha remove -alpha off "$2"; }
-# matches SHOT PICTURE X Y: the picture is on the screenshot at (X, Y), within a small error.
-matches() {
-  local area
-  area=$(identify -format '%wx%h' "$2")
-  convert "$1" -crop "$area+$3+$4" +repage "$SCRATCH/crop.png"
-  over_black "$2" "$SCRATCH/want.png"
-  local error
-  error=$(compare -metric RMSE "$SCRATCH/crop.png" "$SCRATCH/want.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-  awk -v e="$error" 'BEGIN {exit !(e < 0.08)}'
-}
-# wait_for_screen NAME PICTURE X Y SECONDS: screenshots until the picture shows.
-wait_for_screen() {
-  local i shot
-  for i in $(seq 1 $(($5 * 2))); do
-    shot=$(harness_shot "$1")
-    matches "$shot" "$2" "$3" "$4" && return 0
-    sleep 0.5
-  done
-  return 1
-}
-# catch_picture NAME PICTURE X Y SECONDS: fast captures for a while, then whether any of them
-# shows the picture (for pictures that only blink past).
-catch_picture() {
-  local i=0 end=$(($(date +%s%N) + $5 * 1000000000))
-  while [ "$(date +%s%N)" -lt "$end" ]; do
-    i=$((i + 1))
-    harness_grab "$1-$i"
-    sleep 0.05
-  done
-  local n
-  for n in $(seq 1 "$i"); do
-    convert "$SCRATCH/$1-$n.xwd" "$SCRATCH/$1-$n.png" && rm -f "$SCRATCH/$1-$n.xwd"
-    if matches "$SCRATCH/$1-$n.png" "$2" "$3" "$4"; then
-      cp "$SCRATCH/$1-$n.png" "$SCRATCH/$1.png"
-      rm -f "$SCRATCH/$1"-*.xwd "$SCRATCH/$1"-*.png
-      return 0
-    fi
-  done
-  rm -f "$SCRATCH/$1"-*.png
-  return 1
-}
-# drive_to_ending: W held in bursts until the level gives way to the black of the ending.
-drive_to_ending() {
-  local i
-  for i in $(seq 1 40); do
-    harness_key w 0.5
-    [ "$(awk -v b="$(harness_brightness "$(harness_shot driving)")" 'BEGIN {print (b < 0.02)}')" = 1 ] && return 0
-  done
-  return 1
-}
 slot_is() { [ "$(cat "$slot" 2>/dev/null)" = "$1" ]; }
 # drive_until CONTENT: W held in bursts until the slot file holds the content.
 drive_until() {
