@@ -106,6 +106,11 @@ fi
 echo "== A player without write access"
 mkdir -p "$HOME_DIR"
 if [ "$(id -u)" -eq 0 ]; then
+  # A run killed from outside (a test timeout) could not remove its player; the pid in the
+  # name tells whether that run is gone.
+  for stale in $(getent passwd | awk -F: '/^dustrunner-player-[0-9]+:/ {print $1}'); do
+    kill -0 "${stale##*-}" 2>/dev/null || userdel "$stale" 2>/dev/null
+  done
   PLAYER=dustrunner-player-$$
   useradd --no-create-home --home-dir "$HOME_DIR" --shell /usr/sbin/nologin --user-group "$PLAYER" ||
     { fail "useradd"; harness_finish; }
