@@ -23,6 +23,8 @@ export DUSTRUNNER_CLOSE_WINDOW=${DUSTRUNNER_CLOSE_WINDOW:-$game_dir/../tests/clo
 [ -x "$DUSTRUNNER_CLOSE_WINDOW" ] || { echo "no close_window helper at $DUSTRUNNER_CLOSE_WINDOW"; exit 2; }
 # shellcheck source=../tests/window/harness.sh
 . "$(dirname "$0")/../tests/window/harness.sh"
+# shellcheck source=../tests/release/screens.sh
+. "$(dirname "$0")/../tests/release/screens.sh"
 
 # Every level a player reaches; the title's backdrop is played by the title screen itself.
 levels=()
@@ -65,6 +67,32 @@ fi
 # The cursor stays in the middle of the window, where it moves no menu.
 centre() { harness_mouse_move 320 240; }
 
+# Random keys can land on the title (a slow frame swallows a key of a menu sequence). Escape
+# there would end the game, so the moves that press it look first: the top of the title
+# picture, above the letterbox, shows only on the title.
+convert "$SCRATCH/game/2dnImg/title.png" -crop 600x130+0+0 +repage "$SCRATCH/title-top.png"
+at_title() { matches "$(harness_shot probe)" "$SCRATCH/title-top.png" 20 40; }
+# From the title, whichever menu and entry it shows, into a level and never to Exit: the first
+# entry is slot A or Play/Restart; slot A then highlights Continue. Return is harmless in play
+# and skips the controls screens of a new game.
+leave_title() {
+  centre
+  sleep 9
+  key Left
+  sleep 1
+  key Left
+  sleep 1
+  key Return
+  sleep 1.5
+  at_title && key Return
+  sleep 2
+  key Return
+  sleep 1.5
+  key Return
+  sleep 1
+  counts[back_from_title]=$((${counts[back_from_title]:-0} + 1))
+}
+
 start=$SECONDS
 declare -A counts=()
 visits=0
@@ -89,6 +117,10 @@ key() {
 visit_next_level() {
   level_index=$(((level_index + 1) % ${#levels[@]}))
   set_slot_level "$level_index"
+  if at_title; then
+    leave_title
+    return
+  fi
   key Escape
   sleep 0.3
   key s
@@ -110,6 +142,10 @@ visit_next_level() {
 
 # From play: quit to the title and start a new game (Play), skipping the controls screens.
 new_game() {
+  if at_title; then
+    leave_title
+    return
+  fi
   key Escape
   sleep 0.3
   key s
@@ -148,6 +184,10 @@ trip=0
 next_level_at=$level_every
 while [ $((SECONDS - start)) -lt "$duration" ]; do
   kill -0 "$GAME_PID" 2>/dev/null || break
+  if at_title; then
+    leave_title
+    continue
+  fi
   elapsed=$((SECONDS - start))
   if [ "$elapsed" -ge "$next_level_at" ]; then
     next_level_at=$((next_level_at + level_every))
