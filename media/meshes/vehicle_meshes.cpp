@@ -53,15 +53,15 @@ void hoverTank(MeshBuilder& b, const TankStyle& s) {
   if (s.airBlast) {
     // The air-blast gun: a short thick pipe opening into a wide flared nozzle, the bell the story
     // pictures show, with a dark throat so it reads as a mouth from behind.
-    const double z = 0.75, root = ty + hl * 0.25, bell = hl - 0.05, lip = hl + 0.4;
+    const double z = 0.64, root = ty + hl * 0.25, bell = hl - 0.05, lip = hl + 0.4;
     b.setSwatch(kGunmetal);
     b.tube(P(0, root, z), P(0, bell, z), 0.15, 0.14, 10);
     b.setSwatch(s.accent);
     b.tube(P(0, bell - 0.08, z), P(0, bell + 0.02, z), 0.18, 0.18, 10);
     b.setSwatch(kGunmetal);
-    b.tube(P(0, bell + 0.02, z), P(0, lip, z), 0.15, 0.3, 10);
+    b.tube(P(0, bell + 0.02, z), P(0, lip, z), 0.15, 0.38, 10);
     b.setSwatch(kBlack);
-    b.tube(P(0, lip - 0.02, z), P(0, lip - 0.01, z), 0.27, 0.27, 10);
+    b.tube(P(0, lip - 0.02, z), P(0, lip - 0.01, z), 0.35, 0.35, 10);
     // Intake scoops either side of the turret feed the blower.
     for (double side : {-1.0, 1.0}) {
       b.setSwatch(kGunmetalDark);
