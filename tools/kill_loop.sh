@@ -99,6 +99,7 @@ for run in $(seq 1 "$runs"); do
   fi
   [ -e "$scratch/setup/Config.txt.tmp" ] && config_leftovers=$((config_leftovers + 1))
   for name in "$scratch/setup"/*; do
+    [ -e "$name" ] || continue # nothing saved yet: the pattern itself
     case "$(basename "$name")" in
       Config.txt | Config.txt.tmp) ;;
       *) fail "$run" "unexpected file $(basename "$name")" ;;
