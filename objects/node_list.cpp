@@ -19,6 +19,17 @@ int NodeList::removeAt(int index) {
   return 0;
 }
 
+int NodeList::removeKeepingOrder(int index) {
+  if (index < 0 || index >= count) return 1;
+  GameNode* node = nodes[index];
+  node->removeSceneNode();
+  delete node;
+  for (int i = index; i + 1 < count; ++i) nodes[i] = nodes[i + 1];
+  --count;
+  nodes[count] = nullptr;
+  return 0;
+}
+
 void NodeList::deleteAll() {
   for (int i = 0; i < count; ++i) {
     nodes[i]->removeSceneNode();

@@ -17,6 +17,9 @@ class NodeList {
   /// Removes its scene node, deletes the node at index and moves the last node into the gap.
   /// 1 when index is past the end.
   int removeAt(int index);
+  /// Removes its scene node and deletes the node at index; later nodes move down by one, so
+  /// the others keep their order. 1 when index is past the end.
+  int removeKeepingOrder(int index);
   /// Deletes every node, removing their scene nodes.
   void deleteAll();
   /// Forgets every node without deleting it (start-up only).

@@ -53,8 +53,7 @@ void removeDeadFrom(Game& world, NodeList& list, bool countEnemies) {
     GameNode* node = list.nodes[i];
     if (!node->dead) continue;
     if (countEnemies && node->role == 1) world.enemyKilled = true;
-    if (world.controlled && world.controlled->controlledNode() == node) world.controlled = nullptr;
-    world.forgetOwner(node);
+    world.forgetNode(node);
     // The last node moves into this slot; it is looked at in the next sub-step.
     list.removeAt(i);
   }

@@ -6,6 +6,7 @@
 #include "effects/sound_scene_node_factory.h"
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
+#include "shell/swap_interval_guard.h"
 #include "sound/sound_engine.h"
 
 using namespace irr;
@@ -27,6 +28,7 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
     params.DriverType = video::EDT_NULL;
     params.WindowSize = headlessSize;
     params.Fullscreen = false;
+    framePacer.enabled = false;
   }
   if (!createDevice(params)) {
     // Without a window there is no game; say why once and leave cleanly.
@@ -87,9 +89,12 @@ bool Game::createDevice(SIrrlichtCreationParameters params) {
   // The engine's own log lines would land on standard output, which carries only the banner.
   params.LoggingLevel = ELL_NONE;
   params.EventReceiver = &receiver;
+  // Frames the display cannot show are wasted work; the pacer covers drivers that ignore this.
+  params.Vsync = true;
   // Direct3D does not exist here; both of its names mean the OpenGL renderer.
   if (params.DriverType == video::EDT_DIRECT3D8 || params.DriverType == video::EDT_DIRECT3D9)
     params.DriverType = video::EDT_OPENGL;
+  const SwapIntervalGuard guard;
   device = createDeviceEx(params);
   if (!device && params.DriverType == video::EDT_OPENGL) {
     params.DriverType = video::EDT_BURNINGSVIDEO;

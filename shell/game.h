@@ -3,10 +3,12 @@
 #include <irrlicht.h>
 
 #include <string>
+#include <vector>
 
 #include "objects/node_list.h"
 #include "shell/camera_rig.h"
 #include "shell/event_receiver.h"
+#include "shell/frame_pacer.h"
 #include "shell/key_map.h"
 
 namespace sound {
@@ -17,6 +19,7 @@ class Sound;
 class BulletNode;
 class ControllableNode;
 class GameNode;
+struct ScreenPicture;
 
 /// The one object that owns everything the running program has. There is exactly one
 /// instance, the global `game`; its constructor is the whole start-up.
@@ -36,7 +39,12 @@ class Game {
   // --- Shell: configuration, start-up, input, main flow, play loop, overlay (shell/) ---
   /// Reads Config.txt into a device creation record; sets `musicOn` as a side effect.
   irr::SIrrlichtCreationParameters readConfig();
+  /// The intro, then the title screen until the player leaves or the window closes.
   void mainFlow();
+  /// The timed intro; Space, Return or Escape cut it short.
+  void playIntro();
+  /// The two controls screens shown before a new game.
+  void playControls();
   void updateMouse();
   /// True when the window has keyboard focus (or a test says so: the null driver never has it).
   bool windowActive() const;
@@ -54,6 +62,24 @@ class Game {
   void playEnding();
   /// The level editor's outlines, drawn inside the frame while `editorDraw` is set.
   void drawEditorOverlay();
+  /// Starts a music track at volume 0.5, keeping its handle in `music` (the old one is dropped).
+  void playMusic(const char* file, bool looped);
+
+  // --- Level editor (editor/) ---
+  /// The level editor's own frame loop; returns on "Exit", after a test run, or when the
+  /// window closes.
+  void runEditor();
+  /// (Re)creates the editor's three windows and fills the definition list.
+  void buildEditorGui();
+  /// Lists the node definitions of NdeDat (file names without ".kgn").
+  void fillDefinitionList(irr::gui::IGUIListBox* listBox);
+  /// One frame of editor logic: pick, drag, place, turn, delete and the GUI's buttons.
+  void editorFrame();
+  /// Scrolls the view when the cursor is near an edge; the wheel changes its height.
+  void scrollView();
+  /// Clears every reference to a node that is about to be deleted: `controlled`, the
+  /// editor's held node, and through `forgetOwner` every `owner` and what nodes keep.
+  void forgetNode(const GameNode* node);
 
   // --- Persistence (persistence/) ---
   /// Clears the world and builds the level "LvlDat/<name>.kgl"; 1 when it cannot be opened.
@@ -166,10 +192,22 @@ class Game {
 
   /// Test seam: logic tests on the null driver set this to act as if the window had focus.
   bool forceWindowActive = false;
+  /// Sleeps out frames that would come faster than a display shows them.
+  FramePacer framePacer;
+  /// The working directory the editor was opened in: every game file is relative to it.
+  irr::io::path editorDirectory;
 
  private:
   /// Space, Return or Escape: the keys that cut the story screens short.
   bool skipKeyHeld() const;
+  /// Sets `frameMillis` to the device time since `last` and moves `last` on.
+  int measureFrame(irr::u32& last);
+  /// One frame of a story screen: black, the pictures, and the pacing.
+  void showScreenFrame(const std::vector<ScreenPicture>& pictures);
+  /// The editor's answer to the GUI event of this frame.
+  void handleEditorGuiEvent();
+  /// Takes the held node out of its list (the others keep their order) and deletes it.
+  void deleteHeldNode();
   void updateMusic();
   void followCamera(const GameNode& node, double elapsed);
   void orbitCamera(const GameNode& node, double elapsed);

@@ -64,4 +64,5 @@ void Game::renderFrame() {
     videoDriver->draw2DRectangle(black, core::rect<s32>(s32(w * (1 - 0.5 * curtain)), -1, w + 1, h + 1));
   }
   videoDriver->endScene();
+  framePacer.frameShown();
 }
