@@ -21,6 +21,7 @@
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 Game game;
 
@@ -82,7 +83,7 @@ int takeShots(const std::string& outDir, const std::string& level) {
     std::fprintf(stderr, "no level %s\n", level.c_str());
     return 1;
   }
-  game.mode = 0;
+  game.mode = PlayState::playing;
   game.levelTime = 0;
   game.curtain = 0;
   if (game.controlled) game.cameraRig.angle = game.controlled->controlledNode()->angle;
@@ -130,7 +131,7 @@ int measureFps(double seconds, const std::string& level) {
     std::fprintf(stderr, "no level %s\n", level.c_str());
     return 1;
   }
-  game.mode = 0;
+  game.mode = PlayState::playing;
   game.levelTime = 0;
   game.curtain = 0;
   if (game.controlled) game.cameraRig.angle = game.controlled->controlledNode()->angle;
