@@ -9,6 +9,9 @@
 #include "shell/swap_interval_guard.h"
 #include "sound/sound_engine.h"
 
+// Last: Xlib defines macros that would clash with names in the headers above.
+#include <X11/Xlib.h>
+
 using namespace irr;
 
 Game::Game() { startUp(false, {0, 0}); }
@@ -96,6 +99,11 @@ bool Game::createDevice(SIrrlichtCreationParameters params) {
     params.DriverType = video::EDT_OPENGL;
   const SwapIntervalGuard guard;
   device = createDeviceEx(params);
+  // The refusal can arrive after creation returns: collect it while it is still ignored.
+  if (device && params.DriverType != video::EDT_NULL) {
+    if (void* display = device->getVideoDriver()->getExposedVideoData().OpenGLLinux.X11Display)
+      XSync(static_cast<Display*>(display), False);
+  }
   if (!device && params.DriverType == video::EDT_OPENGL) {
     params.DriverType = video::EDT_BURNINGSVIDEO;
     device = createDeviceEx(params);
