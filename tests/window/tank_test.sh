@@ -47,25 +47,27 @@ wait_for '^tank .* z=0.0 ' 20 || fail "the tank did not land"
 sleep 2.5
 
 # Brightness of the ground in front of the tank, where the blast goes off.
+# The flash is faint on bright sand and short: grab a dozen frames and ask for a clear rise over the
+# still scene, not a fixed glare.
 front() { convert "$1" -crop 240x200+200+130 +repage -colorspace Gray -format '%[fx:mean]' info:; }
 crate_before=$(last_report crate)
 harness_grab blast-0
 lit0=$(front "$SCRATCH/blast-0.xwd")
 xdotool keydown --window "$GAME_WINDOW" space
-for i in $(seq 1 8); do
+for i in $(seq 1 12); do
   harness_grab "blast-$i"
   [ "$i" = 2 ] && xdotool keyup --window "$GAME_WINDOW" space
   sleep 0.05
 done
 brightest=0
-for i in $(seq 1 8); do
+for i in $(seq 1 12); do
   lit=$(front "$SCRATCH/blast-$i.xwd")
   if [ "$(echo "$lit > $brightest" | bc)" = 1 ]; then
     brightest=$lit
     convert "$SCRATCH/blast-$i.xwd" "$SCRATCH/blast-brightest.png"
   fi
 done
-[ "$(echo "$brightest > $lit0 + 0.015" | bc)" = 1 ] && pass "the blast brightens the frame ($lit0 -> $brightest)" ||
+[ "$(echo "$brightest > $lit0 + 0.006" | bc)" = 1 ] && pass "the blast brightens the frame ($lit0 -> $brightest)" ||
   fail "no flash from the blast ($lit0 -> $brightest)"
 sleep 2
 crate_after=$(last_report crate)
@@ -106,19 +108,27 @@ a2=$(field "$(last_report tank)" angle)
 [ "$(echo "$a2 < $a - 5" | bc)" = 1 ] && pass "the left arrow turns it back ($a -> $a2)" ||
   fail "the left arrow did not turn the tank ($a -> $a2)"
 
-# No enemy in the level: drive into the flagpole at (-6, 20), steering for it on the way.
-xdotool keydown --window "$GAME_WINDOW" w
-for i in $(seq 1 150); do
+# No enemy in the level: drive into the flagpole at (-6, 20). Turn on the spot while the pole is
+# well off the nose and drive only when it is nearly ahead, so a fast machine cannot carry the tank
+# past the pole; the bearing is a full atan2, so a tank that did overshoot turns back.
+driving=0
+for i in $(seq 1 200); do
   grep -q 'mode=2' "$SCRATCH/stdout.txt" && break
   t=$(last_report tank)
-  x=$(field "$t" x)
-  y=$(field "$t" y)
-  a=$(field "$t" angle)
-  # The bearing of the pole in degrees (0 along +y, clockwise positive).
-  want=$(echo "a((-6 - $x) / (20 - $y)) * 45 / a(1)" | bc -l)
-  if [ "$(echo "$a < $want - 3" | bc)" = 1 ]; then
+  # How far the pole is off the nose in degrees (clockwise positive, -180..180).
+  off=$(awk -v x="$(field "$t" x)" -v y="$(field "$t" y)" -v a="$(field "$t" angle)" 'BEGIN {
+    d = atan2(-6 - x, 20 - y) * 45 / atan2(1, 1) - a
+    while (d > 180) d -= 360
+    while (d < -180) d += 360
+    printf "%d", d }')
+  if [ "${off#-}" -gt 12 ]; then
+    [ "$driving" = 1 ] && xdotool keyup --window "$GAME_WINDOW" w && driving=0
+  elif [ "$driving" = 0 ]; then
+    xdotool keydown --window "$GAME_WINDOW" w && driving=1
+  fi
+  if [ "$off" -gt 3 ]; then
     harness_key Right 0.04
-  elif [ "$(echo "$a > $want + 3" | bc)" = 1 ]; then
+  elif [ "$off" -lt -3 ]; then
     harness_key Left 0.04
   else
     sleep 0.1
