@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 DUSTRUNNER_GAME_DIR=${DUSTRUNNER_BUILD_DIR}/game
 # shellcheck source=../window/harness.sh
 . "$here/../window/harness.sh"
+# shellcheck source=screens.sh
+. "$here/screens.sh"
 
 APP_ID=io.github.dustrunner.Dustrunner
 PREFIX=$SCRATCH/prefix
@@ -152,6 +154,9 @@ status=$?
 
 echo "== The game through the launcher, under Xvfb"
 harness_start_xvfb 1024x768x24
+# The player's own level 1 (as the editor would have saved it, over the link to the shipped
+# one): the flagpole straight ahead and no enemies, and then the ending.
+as_player sh -c "rm '$folder/LvlDat/1.kgl' && printf '0\n0.002\nEND\nPlayerHoverTank(0,-4,0)0\nFlagpole(0,3,0)0' >'$folder/LvlDat/1.kgl'"
 # Xvfb was started by this user; the player connects like any local client.
 (as_player exec "$PREFIX/games/dustrunner" >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
 GAME_PID=$!
@@ -165,6 +170,33 @@ if harness_find_window; then
   sleep 3
   shot=$(harness_shot launched)
   [ "$(harness_colour_count "$shot")" -gt 1 ] && pass "the window draws" || fail "the window stays one colour"
+  # A whole game: intro skipped, slot A, Play, both controls screens skipped, level 1 won by
+  # driving onto the flagpole, the ending skipped; the slot is written in the player's folder.
+  # Each key waits for its screen, so a slow machine cannot swallow a step of the menus.
+  pictures=$folder/2dnImg
+  menu_x=$((512 - 135))
+  menu_y=$((768 * 85 / 100 - 30))
+  harness_mouse_move 512 384
+  wait_for_screen intro "$pictures/LumenforgeLogo.png" $((512 - 320)) $((384 - 150)) 30 || fail "no intro logo"
+  harness_key Return
+  wait_for_screen slots "$pictures/TitleMenuSlotA.png" $menu_x $menu_y 20 || fail "no slot menu"
+  harness_key Return
+  wait_for_screen play "$pictures/TitleMenuPlayOption.png" $menu_x $menu_y 10 || fail "no Play"
+  harness_key Return
+  wait_for_screen controls "$pictures/Controls.png" 212 184 10 || fail "no first controls screen"
+  harness_key Return
+  wait_for_screen controls-2 "$pictures/Controls2.png" 212 184 10 || fail "no second controls screen"
+  harness_key Return
+  sleep 3
+  harness_shot level >/dev/null
+  drive_to_ending || fail "level 1 was not won"
+  sleep 3
+  harness_key Return
+  for i in $(seq 1 20); do [ -e "$folder/SavDat/A.kgs" ] && break; sleep 0.5; done
+  [ "$(cat "$folder/SavDat/A.kgs" 2>/dev/null)" = $'1\nQARVO\n1' ] && pass "the save is in $folder/SavDat" ||
+    fail "no save in the player's folder: $(ls "$folder/SavDat")"
+  [ "$(stat -c %U "$folder/SavDat/A.kgs" 2>/dev/null)" = "$PLAYER" ] && pass "the save belongs to the player" ||
+    fail "the save does not belong to the player"
   harness_close_game
   [ "$GAME_STATUS" = 0 ] && pass "the game ends normally when its window closes" ||
     fail "the game ended with $GAME_STATUS: $(cat "$SCRATCH/stderr.txt")"

@@ -140,9 +140,10 @@ int check() {
   if (!wholeVersion("LvlDat/churn.kgl", 2, true, &levelVersion)) return 1;
   if (!readsBack(slotVersion, levelVersion)) return 1;
   int temporaries = 0;
-  const bool stray =
-      strayFiles("SavDat", "A.kgs", &temporaries) | strayFiles("LvlDat", "churn.kgl", &temporaries);
-  if (stray) return 1;
+  // Both folders are looked at (and their temporaries counted) even when the first is bad.
+  const bool straySlot = strayFiles("SavDat", "A.kgs", &temporaries);
+  const bool strayLevel = strayFiles("LvlDat", "churn.kgl", &temporaries);
+  if (straySlot || strayLevel) return 1;
   std::printf("%ld %ld %d\n", slotVersion, levelVersion, temporaries);
   return 0;
 }
