@@ -6,6 +6,7 @@
 
 #include "objects/controllable_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 
 namespace {
 
@@ -78,14 +79,14 @@ LevelDriver::LevelDriver(const std::string& level) {
   game.paused = false;
   game.timeScale = 1.0;
   loadedOk = game.loadLevel(level) == 0;
-  game.mode = 0;
+  game.mode = PlayState::playing;
   game.levelTime = 0;
 }
 
 LevelDriver::~LevelDriver() {
   game.clearLevel();
   game.controlled = nullptr;
-  game.mode = 0;
+  game.mode = PlayState::playing;
 }
 
 GameNode* LevelDriver::tank() const { return game.controlled ? game.controlled->controlledNode() : nullptr; }

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/campaign/level_driver.h"
 
 namespace {
@@ -157,7 +159,8 @@ void openTheGate(LevelDriver& d) {
 
 struct LevelPlan {
   const char* level;
-  int limitMillis;
+  /// The level's par time in CAMPAIGN.md; the driver gets half as long again.
+  int parSeconds;
   /// Called once per frame while the level is being played and enemies remain.
   std::function<void(LevelDriver&)> fight;
 };
@@ -165,10 +168,13 @@ struct LevelPlan {
 // Levels whose driver wins them every time. The others are not yet proven by a driver; they are
 // listed in the campaign notes as such.
 const LevelPlan kPlans[] = {
-    {"1", 180000, fightWithWhatIsThere},
-    {"2", 240000, openTheGate},
-    {"6", 300000, fightWithWhatIsThere},
+    {"1", 60, fightWithWhatIsThere},
+    {"2", 90, openTheGate},
+    {"6", 90, fightWithWhatIsThere},
 };
+
+// Names the level in a failure message instead of dumping the plan's bytes.
+void PrintTo(const LevelPlan& plan, std::ostream* out) { *out << "level " << plan.level; }
 
 class Winnable : public testing::TestWithParam<LevelPlan> {};
 
@@ -182,8 +188,9 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
     GTEST_SKIP() << "the game cannot build this level's tank, enemies or flagpole yet";
   // CAMPAIGN_TRACE=1 prints the state every 2 s of play, to follow a driver that fails.
   const bool trace = std::getenv("CAMPAIGN_TRACE") != nullptr;
-  while (d.elapsed() < plan.limitMillis && d.tank() && d.playState() != 2) {
-    if (d.playState() == 5)
+  const int limitMillis = plan.parSeconds * 1500;
+  while (d.elapsed() < limitMillis && d.tank() && d.playState() != PlayState::won) {
+    if (d.playState() == PlayState::allEnemiesDestroyed)
       touchTheFlag(d);
     else
       plan.fight(d);
@@ -197,9 +204,9 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
                   d.enemies().size());
     }
   }
-  EXPECT_EQ(d.playState(), 2) << "level " << plan.level << " after " << d.elapsed() / 1000.0
-                              << " s: " << d.enemies().size() << " enemies left, tank "
-                              << (d.tank() ? "alive" : "destroyed");
+  EXPECT_EQ(d.playState(), PlayState::won)
+      << "level " << plan.level << " after " << d.elapsed() / 1000.0 << " s: " << d.enemies().size()
+      << " enemies left, tank " << (d.tank() ? "alive" : "destroyed");
   RecordProperty("seconds", d.elapsed() / 1000);
 }
 
