@@ -179,52 +179,63 @@ std::vector<LevelDriver::Point> LevelDriver::planPath(Point goal,
   const double minX = std::min(t->position.X, goal.x) - 14, maxX = std::max(t->position.X, goal.x) + 14;
   const double minY = std::min(t->position.Y, goal.y) - 14, maxY = std::max(t->position.Y, goal.y) + 14;
   const int w = int((maxX - minX) / kCell) + 1, h = int((maxY - minY) / kCell) + 1;
-  std::vector<char> open(size_t(w) * h, 1);
-  for (const Outline& o : outlines) {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const Point& p : o.points)
-      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    const int i0 = std::max(0, int((x0 - o.margin - minX) / kCell));
-    const int i1 = std::min(w - 1, int((x1 + o.margin - minX) / kCell) + 1);
-    const int j0 = std::max(0, int((y0 - o.margin - minY) / kCell));
-    const int j1 = std::min(h - 1, int((y1 + o.margin - minY) / kCell) + 1);
-    for (int j = j0; j <= j1; ++j)
-      for (int i = i0; i <= i1; ++i)
-        if (outlineDistance({minX + i * kCell, minY + j * kCell}, o.points) < o.margin)
-          open[size_t(j) * w + i] = 0;
-  }
-  auto cellOf = [&](Point p) {
-    return std::make_pair(std::clamp(int(std::lround((p.x - minX) / kCell)), 0, w - 1),
-                          std::clamp(int(std::lround((p.y - minY) / kCell)), 0, h - 1));
-  };
-  const auto [si, sj] = cellOf(at(t));
-  const auto [gi, gj] = cellOf(goal);
-  // The tank may start or end next to something it must not touch: those cells are let through.
-  open[size_t(sj) * w + si] = 1;
-  open[size_t(gj) * w + gi] = 1;
-  std::vector<int> from(open.size(), -1);
-  std::queue<int> frontier;
-  const int start = sj * w + si, target = gj * w + gi;
-  from[start] = start;
-  frontier.push(start);
-  const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-  while (!frontier.empty() && from[target] < 0) {
-    const int c = frontier.front();
-    frontier.pop();
-    for (const auto& s : steps) {
-      const int ni = c % w + s[0], nj = c / w + s[1];
-      if (ni < 0 || nj < 0 || ni >= w || nj >= h) continue;
-      const int k = nj * w + ni;
-      if (open[size_t(k)] && from[size_t(k)] < 0) from[size_t(k)] = c, frontier.push(k);
+  // Where hazards stand close together (a belt of mines) the wide berth can close every gap:
+  // then squeeze through with less room rather than drive straight at them.
+  auto search = [&](double scale) -> std::vector<Point> {
+    std::vector<char> open(size_t(w) * h, 1);
+    for (const Outline& o : outlines) {
+      // Never closer than a hull's half length to a hazard, even when squeezing through.
+      const double margin = std::max(std::min(o.margin, 1.3), o.margin * scale);
+      double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+      for (const Point& p : o.points)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      const int i0 = std::max(0, int((x0 - margin - minX) / kCell));
+      const int i1 = std::min(w - 1, int((x1 + margin - minX) / kCell) + 1);
+      const int j0 = std::max(0, int((y0 - margin - minY) / kCell));
+      const int j1 = std::min(h - 1, int((y1 + margin - minY) / kCell) + 1);
+      for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i)
+          if (outlineDistance({minX + i * kCell, minY + j * kCell}, o.points) < margin)
+            open[size_t(j) * w + i] = 0;
     }
+    auto cellOf = [&](Point p) {
+      return std::make_pair(std::clamp(int(std::lround((p.x - minX) / kCell)), 0, w - 1),
+                            std::clamp(int(std::lround((p.y - minY) / kCell)), 0, h - 1));
+    };
+    const auto [si, sj] = cellOf(at(t));
+    const auto [gi, gj] = cellOf(goal);
+    // The tank may start or end next to something it must not touch: those cells are let through.
+    open[size_t(sj) * w + si] = 1;
+    open[size_t(gj) * w + gi] = 1;
+    std::vector<int> from(open.size(), -1);
+    std::queue<int> frontier;
+    const int start = sj * w + si, target = gj * w + gi;
+    from[start] = start;
+    frontier.push(start);
+    const int steps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    while (!frontier.empty() && from[target] < 0) {
+      const int c = frontier.front();
+      frontier.pop();
+      for (const auto& s : steps) {
+        const int ni = c % w + s[0], nj = c / w + s[1];
+        if (ni < 0 || nj < 0 || ni >= w || nj >= h) continue;
+        const int k = nj * w + ni;
+        if (open[size_t(k)] && from[size_t(k)] < 0) from[size_t(k)] = c, frontier.push(k);
+      }
+    }
+    if (from[size_t(target)] < 0) return {};
+    std::vector<Point> cells;
+    for (int c = target; c != start; c = from[size_t(c)])
+      cells.push_back({minX + (c % w) * kCell, minY + (c / w) * kCell});
+    std::reverse(cells.begin(), cells.end());
+    cells.push_back(goal);
+    return cells;
+  };
+  for (double scale : {1.0, 0.75, 0.55}) {
+    std::vector<Point> cells = search(scale);
+    if (!cells.empty()) return cells;
   }
-  if (from[size_t(target)] < 0) return {goal};  // nothing better known: straight on
-  std::vector<Point> cells;
-  for (int c = target; c != start; c = from[size_t(c)])
-    cells.push_back({minX + (c % w) * kCell, minY + (c / w) * kCell});
-  std::reverse(cells.begin(), cells.end());
-  cells.push_back(goal);
-  return cells;
+  return {goal};  // nothing better known: straight on
 }
 
 bool LevelDriver::driveTo(Point goal, double reach, const std::vector<const GameNode*>& through) {
@@ -244,7 +255,16 @@ bool LevelDriver::driveTo(Point goal, double reach, const std::vector<const Game
   const double rad = t->angle * kPi / 180;
   const double forwardSpeed = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
   // The hull glides a long way: slow down in time, braking against the heading.
-  const double wanted = std::min(0.012, 0.003 * distanceTo(goal) + 0.001);
+  double wanted = std::min(0.012, 0.003 * distanceTo(goal) + 0.001);
+  // And before a bend: at full speed the hull needs some 5 units to turn through a right angle,
+  // enough to carry it into whatever the path bends round.
+  double bend = 0;
+  for (const Point& p : path)
+    if (distanceTo(p) < 5) bend = std::max(bend, std::fabs(wrap(bearingTo(p) - t->angle)));
+  if (bend > 60)
+    wanted = std::min(wanted, 0.003);
+  else if (bend > 30)
+    wanted = std::min(wanted, 0.006);
   if (std::fabs(diff) > 135 && distanceTo(goal) < 3) {
     // Close and behind: back up to it rather than turning round.
     face(wrap(bearing + 180), 6);
@@ -283,6 +303,80 @@ bool LevelDriver::guardAgainstShells() {
   if (!threat) return false;
   const bool aimed = face(bearingTo(at(threat)), 8);
   if (aimed && threatDistance < 3.6) fire();
+  return true;
+}
+
+bool LevelDriver::evadeShells() {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  const GameNode* threat = nullptr;
+  double soonest = 1e9;
+  Point away{0, 0};
+  for (int i = 0; i < game.activeNodes.count; ++i) {
+    const GameNode* s = game.activeNodes.nodes[i];
+    if (s->name != "shell" || s->dead) continue;
+    const double dx = t->position.X - s->position.X, dy = t->position.Y - s->position.Y;
+    const double speed = std::hypot(s->velocity.X, s->velocity.Y);
+    if (speed <= 0 || std::hypot(dx, dy) > 14) continue;
+    const double ux = s->velocity.X / speed, uy = s->velocity.Y / speed;
+    const double closing = dx * ux + dy * uy;
+    if (closing <= 0) continue;  // going away (one of ours on its way back)
+    const double missX = dx - ux * closing, missY = dy - uy * closing;
+    const double miss = std::hypot(missX, missY);
+    if (miss > 2.4) continue;
+    const double arrival = closing / speed;
+    if (arrival < soonest) {
+      soonest = arrival, threat = s;
+      // Step out of its line on the side the tank already leans to (either way when dead on).
+      away = miss > 0.05 ? Point{missX / miss, missY / miss} : Point{-uy, ux};
+    }
+  }
+  if (!threat) return false;
+  const double distance = distanceTo(at(threat));
+  const double turn = std::fabs(wrap(bearingTo(at(threat)) - t->angle));
+  const bool canFire = t->health >= t->maxHealth;
+  // Near the nose and not yet too close: blow it back (that is how it hurts its shooter).
+  if (canFire && turn < 25 && distance > 2.2) {
+    if (face(bearingTo(at(threat)), 8) && distance < 3.6) fire();
+    return true;
+  }
+  const double rad = t->angle * kPi / 180;
+  // The tank's left is (-cos a, sin a).
+  slide(-std::cos(rad) * away.x + std::sin(rad) * away.y > 0);
+  return true;
+}
+
+bool LevelDriver::keepClearOfHazards(double room) {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  const GameNode* nearestHazard = nullptr;
+  double closest = room;
+  for (int i = 0; i < game.activeNodes.count; ++i) {
+    const GameNode* n = game.activeNodes.nodes[i];
+    if (n->dead) continue;
+    double gap;
+    if (n->name == "SpinningBlade")
+      gap = std::hypot(n->position.X - t->position.X, n->position.Y - t->position.Y) - n->shape.radius;
+    else if (n->name == "Mine" || n->name == "SpikeTrap" || n->name == "Coil" || n->name == "WreckingBall")
+      gap = outlineDistance(at(t), worldOutline(n));
+    else
+      continue;
+    // Measured from the hull's centre: its nose and tail reach about one unit.
+    gap -= 1.0;
+    if (gap < closest) closest = gap, nearestHazard = n;
+  }
+  if (!nearestHazard) return false;
+  double ax = t->position.X - nearestHazard->position.X, ay = t->position.Y - nearestHazard->position.Y;
+  const double len = std::max(1e-6, std::hypot(ax, ay));
+  ax /= len, ay /= len;
+  const double rad = t->angle * kPi / 180;
+  const double ahead = ax * std::sin(rad) + ay * std::cos(rad);
+  const double left = -ax * std::cos(rad) + ay * std::sin(rad);
+  if (ahead > 0.3)
+    game.controlled->driveForward(kDt);
+  else if (ahead < -0.3)
+    game.controlled->driveBack(kDt);
+  if (std::fabs(left) > 0.3) slide(left > 0);
   return true;
 }
 

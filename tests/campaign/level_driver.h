@@ -45,6 +45,15 @@ class LevelDriver {
   bool driveTo(Point goal, double reach = 1.0, const std::vector<const GameNode*>& through = {});
   /// Blows back any shell that is about to hit the tank; true while it is busy with one.
   bool guardAgainstShells();
+  /// Like guardAgainstShells, but a shell that the tank cannot turn to in time (one from the
+  /// side or behind, while it fights another enemy) is side-stepped instead: the hull turns at
+  /// about 70 degrees a second and a shell crosses 8 units in a second. True while busy.
+  bool evadeShells();
+
+  /// A reflex before anything else: when the hull has come within `room` of a mine, spike
+  /// trap, coil, wrecking ball or a blade's circle, drive and slide straight away from it.
+  /// True while it is doing so.
+  bool keepClearOfHazards(double room = 0.6);
 
   /// Runs one 10 ms frame: the world step and the play-state rules.
   void frame();

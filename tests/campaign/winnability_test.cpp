@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,7 @@ void duelWithShooter(LevelDriver& d, GameNode* enemy, double standoff) {
 /// Once every enemy is gone: to the flag and into it.
 void touchTheFlag(LevelDriver& d) {
   GameNode* flag = d.flagpole();
+  if (d.keepClearOfHazards()) return;
   if (flag) d.driveTo(LevelDriver::at(flag), 0.3, {flag});
 }
 
@@ -117,7 +119,7 @@ void baitDozer(LevelDriver& d, GameNode* dozer) {
 
 /// Whatever the level holds: shooters are duelled until one is hurt, a hurt enemy is blasted
 /// onto the nearest thing that kills, dozers are baited over mines, machine guns get a mine.
-void fightWithWhatIsThere(LevelDriver& d) {
+void fightWithWhatIsThere(LevelDriver& d, bool onlyNearKillers) {
   if (d.guardAgainstShells()) return;
   GameNode* enemy = d.nearest(d.enemies());
   if (!enemy) return;
@@ -130,8 +132,13 @@ void fightWithWhatIsThere(LevelDriver& d) {
     return;
   }
   if (!fixed && enemy->health < enemy->maxHealth && !killers.empty()) {
-    shove(d, enemy, LevelDriver::at(nearestTo(e, killers)));
-    return;
+    GameNode* killer = nearestTo(e, killers);
+    // A stunned enemy is shoved only onto something near it; far off, its next shell (blown
+    // back) finishes it sooner than a chase.
+    if (!onlyNearKillers || std::hypot(killer->position.X - e.x, killer->position.Y - e.y) < 7) {
+      shove(d, enemy, LevelDriver::at(killer));
+      return;
+    }
   }
   if (isNamed(enemy, {"EnemyMGTurret"})) {
     GameNode* ammo = nearestTo(e, bodiesNamed({"Mine", "WreckingBall"}));
@@ -139,6 +146,15 @@ void fightWithWhatIsThere(LevelDriver& d) {
     return;
   }
   duelWithShooter(d, enemy, 8);
+}
+
+void fightAnywhere(LevelDriver& d) { fightWithWhatIsThere(d, false); }
+
+/// As fightWithWhatIsThere, against several shooters at once: shells from the side are
+/// side-stepped rather than waited for.
+void fightEvading(LevelDriver& d) {
+  if (d.keepClearOfHazards() || d.evadeShells()) return;
+  fightWithWhatIsThere(d, true);
 }
 
 /// The flag's yard is gated by walls: after the turret outside, a mine into the gate.
@@ -149,7 +165,7 @@ void openTheGate(LevelDriver& d) {
     if (e->position.Y < 12) outside = e;
   const std::vector<GameNode*> gate = bodiesNamed({"Wall"});
   if (outside || gate.size() < 2) {
-    fightWithWhatIsThere(d);
+    fightWithWhatIsThere(d, false);
     return;
   }
   GameNode* wall = gate.front();
@@ -168,10 +184,31 @@ struct LevelPlan {
 // Levels whose driver wins them every time. The others are not yet proven by a driver; they are
 // listed in the campaign notes as such.
 const LevelPlan kPlans[] = {
-    {"1", 60, fightWithWhatIsThere},
-    {"2", 90, openTheGate},
-    {"6", 90, fightWithWhatIsThere},
+    {"1", 60, fightAnywhere},  // turrets: duels
+    {"2", 90, openTheGate},    // the outer turret, a mine into the gate, the inner turret
+    {"4", 120, fightEvading},  // hunters across a mine belt: shells blown back or side-stepped
+    {"5", 120, fightEvading},  // hunters among spikes and blades; the turret last
+    {"6", 90, fightAnywhere},  // dozers baited over mines
 };
+
+/// One line of play: the tank, every enemy, and how many mines and shells are about.
+void printState(const LevelDriver& d) {
+  std::printf("%6.2fs mode %d", d.elapsed() / 1000.0, d.playState());
+  if (const GameNode* t = d.tank())
+    std::printf(" tank (%.1f, %.1f) a %.0f h %.0f", t->position.X, t->position.Y, t->angle, t->health);
+  else
+    std::printf(" tank gone");
+  for (const GameNode* e : d.enemies())
+    std::printf(" | %s (%.1f, %.1f) h %.0f", e->name.c_str() + (e->name.rfind("Enemy", 0) == 0 ? 5 : 0),
+                e->position.X, e->position.Y, e->health);
+  std::printf(" | mines %zu shells %zu", bodiesNamed({"Mine"}).size(), bodiesNamed({"shell"}).size());
+  // What is close enough to matter.
+  for (const GameNode* n :
+       bodiesNamed({"Mine", "shell", "SpikeTrap", "SpinningBlade", "Coil", "WreckingBall"}))
+    if (d.distanceTo(LevelDriver::at(n)) < 4)
+      std::printf(" %s(%.1f, %.1f)", n->name.c_str(), n->position.X, n->position.Y);
+  std::printf("\n");
+}
 
 // Names the level in a failure message instead of dumping the plan's bytes.
 void PrintTo(const LevelPlan& plan, std::ostream* out) { *out << "level " << plan.level; }
@@ -186,8 +223,9 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
   for (int i = 0; i < 10; ++i) d.frame();
   if (!d.tank() || d.enemies().empty() || !d.flagpole())
     GTEST_SKIP() << "the game cannot build this level's tank, enemies or flagpole yet";
-  // CAMPAIGN_TRACE=1 prints the state every 2 s of play, to follow a driver that fails.
-  const bool trace = std::getenv("CAMPAIGN_TRACE") != nullptr;
+  // CAMPAIGN_TRACE=<ms> prints the state that often (in play time), to follow a driver that fails.
+  const char* traceText = std::getenv("CAMPAIGN_TRACE");
+  const int traceEvery = traceText ? std::max(10, std::atoi(traceText) / 10 * 10) : 0;
   const int limitMillis = plan.parSeconds * 1500;
   while (d.elapsed() < limitMillis && d.tank() && d.playState() != PlayState::won) {
     if (d.playState() == PlayState::allEnemiesDestroyed)
@@ -195,14 +233,7 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
     else
       plan.fight(d);
     d.frame();
-    if (trace && d.elapsed() % 2000 == 0 && d.tank()) {
-      const GameNode* t = d.tank();
-      const GameNode* e = d.nearest(d.enemies());
-      std::printf("%6.1fs mode %d tank (%.1f, %.1f) a %.0f h %.0f | %s (%.1f, %.1f) h %.0f | enemies %zu\n",
-                  d.elapsed() / 1000.0, d.playState(), t->position.X, t->position.Y, t->angle, t->health,
-                  e ? e->name.c_str() : "-", e ? e->position.X : 0, e ? e->position.Y : 0, e ? e->health : 0,
-                  d.enemies().size());
-    }
+    if (traceEvery > 0 && d.elapsed() % traceEvery == 0) printState(d);
   }
   EXPECT_EQ(d.playState(), PlayState::won)
       << "level " << plan.level << " after " << d.elapsed() / 1000.0 << " s: " << d.enemies().size()
