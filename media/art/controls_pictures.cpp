@@ -192,16 +192,29 @@ void drawHowToPlay(const Painter& p, double w, double h) {
 
   howToPanel(p, left, bottom, 3, "DESTROY EVERY ENEMY",
              "Turrets, hover tanks, dozers: every machine in the sector must go.");
+  // The three kinds of machine, each in a red target bracket.
+  const double ground = bottom + 70;
+  drawTurret(p, left + 72, ground, 0.52);
+  drawHoverTank(p, left + 150, ground + 2, 0.22, true, enemyTankLook());
+  drawDozer(p, left + 224, ground, 0.52);
   for (int i = 0; i < 3; ++i) {
-    double cx = left + 80 + i * 64;
-    p.sunburst(cx, bottom + 50, 30, 16, palette::kHazard, 0.9);
-    p.fillCircle(cx, bottom + 50, 14, palette::kRed);
-    p.fillPolygon(
-        {{cx - 12, bottom + 40}, {cx - 8, bottom + 36}, {cx + 12, bottom + 60}, {cx + 8, bottom + 64}},
-        palette::kWhite);
-    p.fillPolygon(
-        {{cx + 12, bottom + 40}, {cx + 8, bottom + 36}, {cx - 12, bottom + 60}, {cx - 8, bottom + 64}},
-        palette::kWhite);
+    const double cx = left + 70 + i * 78;
+    const double top = bottom + 20;
+    const double size = 60;
+    const double arm = 10;
+    for (double sx : {-1.0, 1.0}) {
+      for (double sy : {0.0, 1.0}) {
+        const double ex = cx + sx * size / 2;
+        const double ey = top + sy * size;
+        cairo_new_path(cr);
+        cairo_move_to(cr, ex - sx * arm, ey);
+        cairo_line_to(cr, ex, ey);
+        cairo_line_to(cr, ex, ey + (sy > 0 ? -arm : arm));
+        p.colour(palette::kRed);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+      }
+    }
   }
 
   howToPanel(p, right, bottom, 4, "THEN TOUCH THE FLAG",

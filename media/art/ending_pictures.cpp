@@ -99,31 +99,55 @@ void drawEpilogueCrawl(const Painter& p, double w, double /*h*/) {
 }
 
 void drawTheEnd(const Painter& p, double w, double h) {
+  // A striped half sun going down on the horizon under the words, rays behind it, and the
+  // hover tank small against it, heading home.
   cairo_t* cr = p.context();
-  const double horizon = 164;
+  const double horizon = 172;
+  const double radius = 66;
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, 0, 0, w, horizon);
   cairo_clip(cr);
-  p.sunburst(w / 2, horizon, 200, 30, palette::kOchre, 0.35);
-  p.sun(w / 2, horizon, 64, palette::kHazard, palette::kRust);
+  p.sunburst(w / 2, horizon, 230, 28, palette::kOchre, 0.28);
+  // The disc, hot yellow at the top to red at the horizon, cut by widening bands as it sets.
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2, horizon, radius, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 0, w, horizon);
+  const double bands[][2] = {{134, 2}, {146, 3}, {156, 4}, {165, 5}};
+  for (const auto& band : bands) cairo_rectangle(cr, 0, band[0], w, band[1]);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_pattern_t* heat = cairo_pattern_create_linear(0, horizon - radius, 0, horizon);
+  cairo_pattern_add_color_stop_rgb(heat, 0, palette::kHazard.r, palette::kHazard.g, palette::kHazard.b);
+  cairo_pattern_add_color_stop_rgb(heat, 0.55, palette::kOchre.r, palette::kOchre.g, palette::kOchre.b);
+  cairo_pattern_add_color_stop_rgb(heat, 1, palette::kRed.r, palette::kRed.g, palette::kRed.b);
+  cairo_set_source(cr, heat);
+  cairo_fill(cr);
+  cairo_pattern_destroy(heat);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_restore(cr);
-  p.fillRect(30, horizon, w - 60, 4, palette::kOchre);
-  p.fillPolygon({{90, horizon + 4}, {310, horizon + 4}, {280, horizon + 14}, {120, horizon + 14}},
-                palette::kRust, 0.8);
-  p.posterText(w / 2, 136, "THE END", 110, 4, {palette::kSandLight, palette::kSand, palette::kOchre},
+  // Ground: the horizon line, a dark band of dunes and the tank's silhouette on the ridge.
+  p.fillRect(20, horizon, w - 40, 3, palette::kOchre);
+  p.fillPolygon({{40, horizon + 3}, {w - 40, horizon + 3}, {w - 70, horizon + 16}, {70, horizon + 16}},
+                palette::kRustDark, 0.9);
+  const TankLook shadow{palette::kBlack, palette::kBlack, palette::kBlack, true};
+  drawHoverTank(p, 300, horizon + 1, 0.16, false, shadow);
+  p.posterText(w / 2, 98, "THE END", 96, 4, {palette::kSandLight, palette::kSand, palette::kOchre},
                palette::kRustDark);
   (void)h;
 }
 
 void drawCredits(const Painter& p, double w, double /*h*/) {
+  // The credits rise 30.8 pixels a second and fade out after 50 s: the closing line is pinned
+  // where it has reached the middle of the screen by then.
   const CrawlBlock credits[] = {
-      {CrawlKind::Title, 110, "DUSTRUNNER"},
+      {CrawlKind::Title, 72, "DUSTRUNNER"},
       {CrawlKind::Text, 0, "a Lumenforge game"},
-      {CrawlKind::Heading, 0, "DESIGN, CODE, STORY"},
-      {CrawlKind::Text, 0, "the Lumenforge team"},
-      {CrawlKind::Heading, 0, "ART, SOUND AND MUSIC"},
-      {CrawlKind::Text, 0, "the Lumenforge team, drawn and synthesised by our own code"},
+      {CrawlKind::Heading, 0, "MADE BY"},
+      {CrawlKind::Text, 0,
+       "the Lumenforge team: every picture, sound and tune drawn and played by our own code"},
       {CrawlKind::Heading, 0, "BUILT ON FREE SOFTWARE"},
       {CrawlKind::Credit, 0, "Irrlicht Engine - zlib licence"},
       {CrawlKind::Credit, 0, "OpenAL Soft - GNU LGPL 2.1 or later"},
@@ -135,13 +159,11 @@ void drawCredits(const Painter& p, double w, double /*h*/) {
       {CrawlKind::Credit, 0, "libjpeg-turbo - IJG and BSD-style licences"},
       {CrawlKind::Credit, 0, "zlib - zlib licence"},
       {CrawlKind::Credit, 0, "GoogleTest - BSD 3-Clause licence"},
+      {CrawlKind::Credit, 0, "Bebas Neue, Lato - SIL Open Font License 1.1"},
+      {CrawlKind::Credit, 0, "DejaVu fonts - Bitstream Vera licence"},
       {CrawlKind::Credit, 0, "Debian GNU/Linux"},
-      {CrawlKind::Heading, 0, "TYPEFACES"},
-      {CrawlKind::Credit, 0, "Bebas Neue - SIL Open Font License 1.1"},
-      {CrawlKind::Credit, 0, "Lato - SIL Open Font License 1.1"},
-      {CrawlKind::Credit, 0, "DejaVu - Bitstream Vera licence"},
-      {CrawlKind::Text, 0, "Thanks to everyone who writes and shares free software."},
-      {CrawlKind::Closing, 1264, "THANKS FOR PLAYING"},
+      {CrawlKind::Text, 884, "Thanks to everyone who writes and shares free software."},
+      {CrawlKind::Closing, 1010, "THANKS FOR PLAYING"},
   };
   drawCrawl(p, w, credits, static_cast<int>(sizeof(credits) / sizeof(credits[0])));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "crawl_text.h"
+#include "intro_layout.h"
 #include "pictures.h"
 
 namespace {
@@ -64,10 +65,11 @@ void drawFrontCredit(const Painter& p, double w, double h) {
 }
 
 void drawTextCrawl(const Painter& p, double w, double /*h*/) {
-  // The crawl rises 27.5 pixels a second; each passage is pinned to the rows that pass the
-  // middle of the screen while its illustration is shown.
+  // The crawl rises 27.5 pixels a second. Each passage is pinned to the rows that cross the
+  // story picture it belongs to while that picture is at full brightness, and runs in the
+  // picture's clear strip; the last lines come after the pictures and take the middle.
   const CrawlBlock story[] = {
-      {CrawlKind::Title, 100, "DUSTRUNNER"},
+      {CrawlKind::Title, 62, "DUSTRUNNER"},
       {CrawlKind::Heading, 0, "THE RED SANDS"},
       {CrawlKind::Text, 0, "For thirty years the desert had no master. Then the machines came."},
       {CrawlKind::Text, 0,
@@ -75,7 +77,7 @@ void drawTextCrawl(const Painter& p, double w, double /*h*/) {
        "and woke them. His turrets guard every well. His hover tanks patrol every road. His dozers "
        "flatten every village that will not kneel."},
       {CrawlKind::Text, 0, "The free towns sent their armies against him. None came back."},
-      {CrawlKind::Heading, 730, "CINDER WELLS"},
+      {CrawlKind::Heading, 700, "CINDER WELLS"},
       {CrawlKind::Text, 0,
        "In the scrapyards of Cinder Wells stood one machine that was never built for war: an old "
        "air-blast hover tank, made to sweep sand off the solar fields."},
@@ -85,7 +87,7 @@ void drawTextCrawl(const Painter& p, double w, double /*h*/) {
       {CrawlKind::Text, 0,
        "Its pilot knows the desert better than anyone alive. No army, no orders: just a full tank of "
        "fuel and a long list of General Al's machines."},
-      {CrawlKind::Heading, 1330, "ACROSS THE DUNES"},
+      {CrawlKind::Heading, 1410, "ACROSS THE DUNES"},
       {CrawlKind::Text, 0,
        "Blow their shells back at them. Shove their tanks into their own mines, blades and coils. "
        "Wreck every machine in the sector, then touch the flag and move on."},
@@ -95,8 +97,9 @@ void drawTextCrawl(const Painter& p, double w, double /*h*/) {
       {CrawlKind::Text, 0,
        "Somewhere beneath the sand the General's factories are already building more machines. He "
        "knows the Dustrunner is coming. He is waiting."},
-      {CrawlKind::Text, 2050, "The wind is rising. The dust is running."},
-      {CrawlKind::Closing, 0, "GOOD LUCK, DUSTRUNNER."},
+      {CrawlKind::Text, 2000, "The wind is rising. The dust is running.", true},
+      {CrawlKind::Closing, 0, "GOOD LUCK, DUSTRUNNER.", true},
   };
-  drawCrawl(p, w, story, static_cast<int>(sizeof(story) / sizeof(story[0])));
+  const CrawlColumn column{intro_layout::kColumnLeft, intro_layout::kColumnWidth};
+  drawCrawl(p, w, story, static_cast<int>(sizeof(story) / sizeof(story[0])), &column);
 }

@@ -20,25 +20,27 @@ void drawMenuEntry(const Painter& p, double w, double h, const char* caption, co
 
   // The highlight plate behind the current choice.
   const Rgb plate = greyed ? palette::kGunmetal : palette::kTealDark;
-  p.roundedRect(44, 19, w - 88, 30, 5);
+  p.roundedRect(44, 22, w - 88, 29, 5);
   p.colour(plate);
   cairo_fill(cr);
-  p.fillRect(44, 45, w - 88, 4, greyed ? palette::kGunmetalLight : palette::kTeal);
+  p.fillRect(44, 47, w - 88, 4, greyed ? palette::kGunmetalLight : palette::kTeal);
 
-  TextStyle captionStyle{Font::BodyHeavy, 10.5, palette::kSand, 1, 0, palette::kBlack, 1.6, Align::Centre};
-  if (greyed) captionStyle.fill = palette::kGunmetalLight.mix(palette::kSand, 0.4);
-  p.text(w / 2, 14, caption, captionStyle);
-  TextStyle choiceStyle{Font::Display, 30, palette::kWhite, 1, 1.5, palette::kBlack, 2, Align::Centre};
+  // The caption is the only small text on the title screen: set large enough to read at a
+  // glance on a 1280 x 720 screen, where nothing scales it up.
+  TextStyle captionStyle{Font::BodyHeavy, 14, palette::kSandLight, 1, 0, palette::kBlack, 1.2, Align::Centre};
+  if (greyed) captionStyle.fill = palette::kGunmetalLight.mix(palette::kSand, 0.5);
+  p.text(w / 2, 17.5, caption, captionStyle);
+  TextStyle choiceStyle{Font::Display, 28, palette::kWhite, 1, 1.5, palette::kBlack, 2, Align::Centre};
   if (greyed) choiceStyle.fill = palette::kGunmetalLight;
-  p.text(w / 2 + 1, 45, choice, choiceStyle);
-  if (greyed) p.fillRect(w / 2 - 52, 33, 104, 3, palette::kGunmetalLight);
+  p.text(w / 2 + 1, 46.5, choice, choiceStyle);
+  if (greyed) p.fillRect(w / 2 - 52, 35, 104, 3, palette::kGunmetalLight);
 
   auto arrow = [&](bool right, bool live) {
     double tip = right ? w - 10 : 10;
     double back = right ? w - 32 : 32;
-    p.fillPolygon({{back, 20}, {tip, 34}, {back, 48}}, live ? palette::kHazard : palette::kGunmetal);
+    p.fillPolygon({{back, 22}, {tip, 36.5}, {back, 51}}, live ? palette::kHazard : palette::kGunmetal);
     if (live) {
-      p.polygon({{back, 20}, {tip, 34}, {back, 48}});
+      p.polygon({{back, 22}, {tip, 36.5}, {back, 51}});
       p.colour(palette::kBlack);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
@@ -48,7 +50,7 @@ void drawMenuEntry(const Painter& p, double w, double h, const char* caption, co
   arrow(true, index < 2);
   for (int i = 0; i < 3; ++i) {
     double x = w / 2 - 16 + i * 16;
-    p.fillCircle(x, 54, i == index ? 3.2 : 2.2, i == index ? palette::kHazard : palette::kGunmetalLight);
+    p.fillCircle(x, 55.2, i == index ? 2.6 : 1.9, i == index ? palette::kHazard : palette::kGunmetalLight);
   }
 }
 
@@ -80,10 +82,10 @@ void drawMenuRestart(const Painter& p, double w, double h) {
   drawMenuEntry(p, w, h, "START AGAIN FROM LEVEL 1", "RESTART", 0, false);
 }
 void drawMenuContinue(const Painter& p, double w, double h) {
-  drawMenuEntry(p, w, h, "CARRY ON WHERE YOU LEFT OFF", "CONTINUE", 1, false);
+  drawMenuEntry(p, w, h, "GO ON WHERE YOU LEFT OFF", "CONTINUE", 1, false);
 }
 void drawMenuContinueGreyed(const Painter& p, double w, double h) {
-  drawMenuEntry(p, w, h, "NOTHING SAVED IN THIS SLOT YET", "CONTINUE", 1, true);
+  drawMenuEntry(p, w, h, "NOTHING SAVED HERE YET", "CONTINUE", 1, true);
 }
 void drawMenuExit(const Painter& p, double w, double h) {
   drawMenuEntry(p, w, h, "LEAVE THE GAME", "EXIT", 2, false);

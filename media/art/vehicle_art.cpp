@@ -80,3 +80,57 @@ void drawFlag(const Painter& p, double x, double groundY, double scale) {
   p.fillPolygon({{2, -102}, {40, -97}, {2, -91}}, palette::kHazard);
   cairo_restore(cr);
 }
+
+void drawTurret(const Painter& p, double x, double groundY, double scale) {
+  cairo_t* cr = p.context();
+  cairo_save(cr);
+  cairo_translate(cr, x, groundY);
+  cairo_scale(cr, scale, scale);
+  p.fillPolygon({{-40, 0}, {40, 0}, {32, -20}, {-32, -20}}, palette::kGunmetal);
+  p.fillPolygon({{-40, 0}, {40, 0}, {38, -5}, {-38, -5}}, palette::kGunmetalDark);
+  p.fillRect(-34, -24, 68, 5, palette::kGunmetalLight);
+  // Dome and its lit cap.
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -24, 26, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  p.colour(palette::kRed);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, -4, -28, 16, M_PI * 1.05, M_PI * 1.6);
+  p.colour(palette::kWhite, 0.35);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  // The barrel with a muzzle ring.
+  p.fillPolygon({{-10, -36}, {-66, -40}, {-66, -33}, {-10, -29}}, palette::kGunmetalDark);
+  p.fillRect(-72, -42, 8, 11, palette::kGunmetal);
+  p.fillCircle(10, -36, 4, palette::kBlack);
+  cairo_restore(cr);
+}
+
+void drawDozer(const Painter& p, double x, double groundY, double scale) {
+  cairo_t* cr = p.context();
+  cairo_save(cr);
+  cairo_translate(cr, x, groundY);
+  cairo_scale(cr, scale, scale);
+  // Hover skirt and cushion glow.
+  p.fillPolygon({{-36, -4}, {48, -4}, {52, -14}, {-40, -14}}, palette::kGunmetalDark);
+  p.fillPolygon({{-30, -4}, {42, -4}, {38, 1}, {-26, 1}}, palette::kRed, 0.55);
+  // Body, its shaded flank and a hazard band.
+  p.fillPolygon({{-40, -14}, {52, -14}, {54, -36}, {-30, -40}}, palette::kGunmetal);
+  p.fillPolygon({{-40, -14}, {52, -14}, {53, -22}, {-38, -22}}, palette::kGunmetalDark);
+  p.hazardStripes(-28, -34, 70, 6, 5);
+  // Cab with a dark window and an exhaust stack.
+  p.fillPolygon({{4, -38}, {44, -36}, {40, -62}, {10, -62}}, palette::kGunmetalLight);
+  p.fillPolygon({{14, -42}, {38, -41}, {36, -58}, {16, -58}}, palette::kGunmetalDark);
+  p.fillRect(-18, -56, 6, 18, palette::kGunmetalDark);
+  p.fillCircle(-15, -62, 5, palette::kGunmetalLight, 0.6);
+  // Push arms and the curved blade.
+  p.fillPolygon({{-40, -20}, {-28, -24}, {-24, -18}, {-40, -14}}, palette::kGunmetalDark);
+  p.fillPolygon({{-62, -2}, {-46, -2}, {-40, -24}, {-44, -46}, {-60, -46}, {-54, -24}}, palette::kHazard);
+  p.fillPolygon({{-62, -2}, {-46, -2}, {-48, -10}, {-60, -10}}, palette::kGunmetalLight);
+  for (int i = 0; i < 3; ++i) {
+    double y = -40 + i * 11;
+    p.fillPolygon({{-58, y}, {-48, y - 4}, {-46, y}, {-56, y + 4}}, palette::kBlack);
+  }
+  cairo_restore(cr);
+}

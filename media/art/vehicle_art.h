@@ -23,3 +23,11 @@ void drawShell(const Painter& p, double x, double y, double scale, double angle)
 
 /// The goal flag on its pole, the pole's foot at (x, groundY).
 void drawFlag(const Painter& p, double x, double groundY, double scale);
+
+/// An enemy gun turret in side view: a squat armoured base, a red dome and a long barrel
+/// pointing left; its foot at (x, groundY), about 90 x 60 pixels at scale 1.
+void drawTurret(const Painter& p, double x, double groundY, double scale);
+
+/// An enemy dozer in side view, blade to the left: a hover skirt, a boxy body, a cab and a
+/// striped blade; its foot at (x, groundY), about 110 x 60 pixels at scale 1.
+void drawDozer(const Painter& p, double x, double groundY, double scale);
