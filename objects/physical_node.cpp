@@ -1,5 +1,8 @@
 #include "objects/physical_node.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "physics/float_convert.h"
 #include "shell/game.h"
 
@@ -48,7 +51,15 @@ int PhysicalNode::createSceneNode(const std::string& meshFile, const std::string
     video::SMaterial& material = sceneNode->getMaterial(0);
     material.AmbientColor = video::SColor(0, 150, 150, 150);
     material.EmissiveColor = video::SColor(0, 150, 150, 150);
-    material.Shininess = toFloat(shininess);
+    // The engine's default specular colour is white and, with the level's strong light, a broad
+    // highlight (a low shininess) bleaches a whole rock or cactus white, and a tank seen level with
+    // the light turns white from behind. Highlights are made fainter the broader they are. The
+    // OpenGL driver refuses an exponent above 128 (a fragment's 1000) and would keep whatever
+    // exponent the previous object left, so it is held to that range.
+    const double exponent = std::clamp(shininess, 0.0, 128.0);
+    const u32 sheen = static_cast<u32>(std::lround(std::min(0.45, exponent / 100.0) * 255));
+    material.Shininess = toFloat(exponent);
+    material.SpecularColor = video::SColor(255, sheen, sheen, sheen);
   }
   if (withShadow) sceneNode->addShadowVolumeSceneNode(0, -1, true, 10000.0f);
   return 0;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/bit_node.h"
 #include "shell/game.h"
 
 using namespace irr;
@@ -191,7 +192,7 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
                                   "Nature.jpg",     "Hazards.jpg",     "Figures.jpg"};
   for (const char* atlas : paintedAtlases) textures.push_back({atlas, 1024});
   for (const char* face : {"Top", "Bottom", "West", "East", "North", "South"})
-    textures.push_back({std::string("SBoxDesert") + face + ".jpg", 512});
+    textures.push_back({std::string("SBoxDesert") + face + ".jpg", 1024});  // sharp at 1280 x 720
   for (const char* effect : {"Explosion", "BlastFlare", "BlastWave", "Dust", "Dust2", "Dust3", "Shine",
                              "Flare1", "Puff", "RedGlow"})
     textures.push_back({std::string("DRN_") + effect + ".jpg", 128});
@@ -234,6 +235,47 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
     }
     image->drop();
   }
+}
+
+TEST(MeshFiles, TheGroundBelowTheHorizonIsNotCombedIntoStreaks) {
+  // The lower part of each side face is the desert floor the player drives over. Noise that is
+  // stretched along the view shows there as streaks: neighbouring columns differ far more than
+  // neighbouring rows. Perspective may flatten features (rows differ more), never the other way.
+  for (const char* face : {"North", "East", "South", "West"}) {
+    SCOPED_TRACE(face);
+    video::IImage* image =
+        game.videoDriver->createImageFromFile((std::string("2dnImg/SBoxDesert") + face + ".jpg").c_str());
+    ASSERT_NE(image, nullptr);
+    const u32 w = image->getDimension().Width, h = image->getDimension().Height;
+    double across = 0, down = 0;
+    int pairs = 0;
+    for (u32 y = h * 6 / 10; y + 1 < h; y += 2)
+      for (u32 x = 0; x + 1 < w; x += 2, ++pairs) {
+        const f32 here = image->getPixel(x, y).getLuminance();
+        across += std::fabs(image->getPixel(x + 1, y).getLuminance() - here);
+        down += std::fabs(image->getPixel(x, y + 1).getLuminance() - here);
+      }
+    EXPECT_GT(down / pairs, 0.3) << "a ground without detail shows no motion over it";
+    EXPECT_LT(across, 1.3 * down);
+    image->drop();
+  }
+}
+
+TEST(MeshFiles, HighlightsAreFaintOnDullObjectsAndWithinWhatTheDriverDraws) {
+  // The level's one light is strong: a full white highlight bleached rocks and cacti white, and
+  // the fragments' exponent of 1000 is refused by OpenGL (which then keeps the last object's).
+  BitNode bit(Vec3d(0, 0, 0), 0, Vec3d(0, 0, 0));
+  GameNode* rock = nullptr;
+  ASSERT_EQ(game.createNode("RockA", Vec3d(3, 0, 0), 0, nullptr, &rock), 0);
+  ASSERT_NE(bit.sceneNode, nullptr);
+  ASSERT_NE(rock->sceneNode, nullptr);
+  const video::SMaterial& shard = bit.sceneNode->getMaterial(0);
+  EXPECT_LE(shard.Shininess, 128.0f);
+  EXPECT_GT(shard.Shininess, 0.0f);
+  EXPECT_LE(shard.SpecularColor.getLuminance(), 120.0f);
+  const video::SMaterial& stone = rock->sceneNode->getMaterial(0);
+  EXPECT_LE(stone.SpecularColor.getLuminance(), 20.0f);  // shininess 5: a broad, faint sheen
+  game.clearLevel();
 }
 
 TEST(MeshFiles, EveryDefinitionNamesExistingMediaAndAConvexOutline) {
