@@ -4,14 +4,17 @@
 #   tools/picture_sheet.sh [game folder] [output.png]
 #       every picture, each laid over black as the game draws it;
 #   tools/picture_sheet.sh --intro [game folder] [output.png] [WxH ...]
-#       the intro as the player sees it at the moments the crawl crosses the story pictures:
-#       each frame is composed the way the game draws it (black screen, the story picture
-#       centred at its brightness, the crawl on top at its scroll position), at 1280x720 and
-#       1024x768 unless other screen sizes are given.
+#       the intro as the player sees it at the moments the crawl crosses the story pictures;
+#   tools/picture_sheet.sh --ending [game folder] [output.png] [WxH ...]
+#       the ending at its crawl, end card, credits and unlock notice.
+# Each frame is composed the way the game draws it (a black screen, the pictures due at that
+# moment at their brightness and place, in the game's order), at 1280x720 and 1024x768 unless
+# other screen sizes are given.
 #
-# The intro's timing below is the game's (the intro's schedule in shell/story_screens.cpp): its
-# clock starts at -6000 and runs 1.1 times as fast as real time; the crawl starts at clock 5000
-# from the bottom edge and rises 0.025 pixels per clock millisecond.
+# The timing below is the game's (the screens' schedules in shell/story_screens.cpp). The intro's
+# clock starts at -6000 and runs 1.1 times as fast as real time; its crawl starts at clock 5000
+# from the bottom edge and rises 0.025 pixels per clock millisecond. The ending's clock starts at
+# 0, also 1.1 times real time; its two crawls rise 0.028 pixels per clock millisecond.
 set -eu
 
 need() {
@@ -23,70 +26,100 @@ need() {
 need convert
 need montage
 
-# A story picture fades in over 5000 ms to brightness 150, holds, and fades out over 5000 ms.
-# Prints "file brightness" for the still picture due at clock $1, or nothing.
-story_picture() {
-  awk -v c="$1" 'function fade(s, e) {
+# draw_picture FRAME FILE BRIGHTNESS X Y: draws a picture onto the frame as the game does, with
+# the colour (v, v, v, v) and the picture's own alpha: over black a pixel shows
+# rgb * v/255 * alpha * v/255.
+draw_picture() {
+  scale=$(awk -v v="$3" 'BEGIN { if (v < 0) v = 0; if (v > 255) v = 255; printf "%.5f", v / 255 }')
+  case $4 in -*) px="$4" ;; *) px="+$4" ;; esac
+  case $5 in -*) py="$5" ;; *) py="+$5" ;; esac
+  convert "$1" \( "$game/2dnImg/$2" -alpha set -channel RGB -evaluate multiply "$scale" \
+    -channel A -evaluate multiply "$scale" +channel \) -geometry "$px$py" -compose over -composite "$1"
+}
+
+# The pictures due at clock $1 on a $2 x $3 screen, one "file brightness x y" line each, in
+# drawing order.
+intro_schedule() {
+  awk -v c="$1" -v w="$2" -v h="$3" 'function fade(s, e) {
       if (c < s + 5000) return (c - s) / 5000 * 150;
       if (c > e - 5000) return 150 - (c - (e - 5000)) / 5000 * 150;
       return 150 }
     BEGIN {
-      if (c > 13000 && c < 33000) print "GeneralAl.png", fade(13000, 33000);
-      else if (c > 33000 && c < 61000) print "PilotShot.png", fade(33000, 61000);
-      else if (c > 62000 && c < 90000) print "TankShot.png", fade(62000, 90000);
+      x = int(w / 2) - 320; y = int(h / 2) - 240;
+      if (c > 13000 && c < 33000) print "GeneralAl.png", fade(13000, 33000), x, y;
+      else if (c > 33000 && c < 61000) print "PilotShot.png", fade(33000, 61000), x, y;
+      else if (c > 62000 && c < 90000) print "TankShot.png", fade(62000, 90000), x, y;
+      v = c > 100000 ? 255 - (c - 100000) / 11000 * 255 : 255;
+      if (c > 5000) print "TextCrawl.png", v, x, int(h - (c - 5000) * 0.025);
     }'
 }
 
-# One intro frame at clock $1 on a $2 x $3 screen, written to $4.
-intro_frame() {
-  c=$1 w=$2 h=$3 frame_out=$4
-  # The game draws a picture at brightness v with the colour (v, v, v, v) and the picture's own
-  # alpha, so over black a pixel shows rgb * v/255 * alpha * v/255.
-  set -- $(story_picture "$c")
-  if [ $# -eq 2 ]; then
-    scale=$(awk -v v="$2" 'BEGIN { printf "%.5f", v / 255 }')
-    convert -size "${w}x${h}" xc:black \
-      \( "$game/2dnImg/$1" -alpha set -channel RGB -evaluate multiply "$scale" \
-      -channel A -evaluate multiply "$scale" +channel \) \
-      -geometry "+$((w / 2 - 320))+$((h / 2 - 240))" -compose over -composite "$frame_out"
-  else
-    convert -size "${w}x${h}" xc:black "$frame_out"
-  fi
-  # The crawl at full brightness, its top edge at trunc(H - (c - 5000) * 0.025).
-  if awk -v c="$c" 'BEGIN { exit !(c > 5000) }'; then
-    top=$(awk -v c="$c" -v h="$h" 'BEGIN { printf "%d", int(h - (c - 5000) * 0.025) }')
-    case $top in -*) offset="$top" ;; *) offset="+$top" ;; esac
-    convert "$frame_out" "$game/2dnImg/TextCrawl.png" -geometry "+$((w / 2 - 320))$offset" \
-      -compose over -composite "$frame_out"
-  fi
+ending_schedule() {
+  awk -v c="$1" -v w="$2" -v h="$3" 'function fade(s, e) {
+      if (c < s + 1000) return (c - s) / 1000 * 255;
+      if (c > e - 1000) return 255 - (c - (e - 1000)) / 1000 * 255;
+      return 255 }
+    BEGIN {
+      x = int(w / 2) - 320;
+      if (c > 5000 && c < 57000)
+        print "EpilogueCrawl.png", (c > 52000 ? 255 - (c - 52000) / 5000 * 255 : 255), x,
+              int(h - (c - 5000) * 0.028);
+      if (c > 58000 && c < 65000)
+        print "TheEnd.png", fade(58000, 65000), int(w / 2) - 200, int(h / 2) - 100;
+      if (c > 65000 && c < 120000)
+        print "Credits.png", (c > 115000 ? 255 - (c - 115000) / 5000 * 255 : 255), x,
+              int(h - (c - 65000) * 0.028);
+      if (c > 120000 && c < 130000)
+        print "Unlock1.png", fade(120000, 130000), x, int(h / 2) - 100;
+    }'
 }
 
-if [ "${1:-}" = "--intro" ]; then
-  shift
-  game=${1:-build/game}
-  out=${2:-intro_sheet.png}
-  [ $# -ge 2 ] && shift 2 || set --
-  [ $# -gt 0 ] || set -- 1280x720 1024x768
-  frames=$(mktemp -d /tmp/dustrunner-intro-XXXXXX)
-  trap 'rm -rf "$frames"' EXIT
-  n=0
-  for size in "$@"; do
-    w=${size%x*} h=${size#*x}
-    # Each picture as it comes up to full brightness, while it is held, and as it starts to go,
-    # plus the two moments a review caught (22 s and 75 s after the intro starts).
-    for c in 16000 18200 23000 28000 36000 40000 47000 54000 59000 65000 69000 76500 84000 88000; do
-      n=$((n + 1))
-      frame=$(printf '%s/%03d.png' "$frames" "$n")
-      intro_frame "$c" "$w" "$h" "$frame"
-      seconds=$(awk -v c="$c" 'BEGIN { printf "%.1f", (c + 6000) / 1.1 / 1000 }')
-      convert "$frame" -resize 480x -background '#303030' -fill white -gravity south -splice 0x18 \
-        -annotate +0+2 "${w}x${h}  clock $c  (${seconds} s)" "$frame"
-    done
+# frame SCHEDULE CLOCK W H OUT: one composed frame.
+frame() {
+  convert -size "${3}x${4}" xc:black "$5"
+  "$1" "$2" "$3" "$4" | while read -r file brightness x y; do
+    draw_picture "$5" "$file" "$brightness" "$x" "$y"
   done
-  montage "$frames"/*.png -background '#303030' -geometry +4+4 -tile 4x "$out"
-  echo "$out"
-  exit 0
-fi
+}
+
+case "${1:-}" in
+  --intro | --ending)
+    mode=$1
+    shift
+    game=${1:-build/game}
+    out=${2:-${mode#--}_sheet.png}
+    if [ $# -ge 2 ]; then shift 2; else set --; fi
+    [ $# -gt 0 ] || set -- 1280x720 1024x768
+    if [ "$mode" = --intro ]; then
+      schedule=intro_schedule
+      # Each picture as it comes up to full brightness, while it is held and as it starts to
+      # go, and the two moments a review caught (22 s and 75 s after the intro starts).
+      clocks="16000 18200 23000 28000 36000 40000 47000 54000 59000 65000 69000 76500 84000 88000"
+      start=-6000
+    else
+      schedule=ending_schedule
+      clocks="20000 45000 61000 80000 100000 115000 118000 125000"
+      start=0
+    fi
+    frames=$(mktemp -d /tmp/dustrunner-sheet-XXXXXX)
+    trap 'rm -rf "$frames"' EXIT
+    n=0
+    for size in "$@"; do
+      w=${size%x*} h=${size#*x}
+      for c in $clocks; do
+        n=$((n + 1))
+        shot=$(printf '%s/%03d.png' "$frames" "$n")
+        frame "$schedule" "$c" "$w" "$h" "$shot"
+        seconds=$(awk -v c="$c" -v s="$start" 'BEGIN { printf "%.1f", (c - s) / 1.1 / 1000 }')
+        convert "$shot" -resize 480x -background '#303030' -fill white -gravity south -splice 0x18 \
+          -annotate +0+2 "${w}x${h}  clock $c  (${seconds} s)" "$shot"
+      done
+    done
+    montage "$frames"/*.png -background '#303030' -geometry +4+4 -tile 4x "$out"
+    echo "$out"
+    exit 0
+    ;;
+esac
 
 game=${1:-build/game}
 out=${2:-picture_sheet.png}

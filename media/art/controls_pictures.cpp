@@ -19,7 +19,7 @@ void drawBoard(const Painter& p, double w, double h, const char* title, const ch
   p.hazardStripes(24, 14, w - 48, 8, 8);
   TextStyle heading{Font::Display, 46, palette::kHazard, 1, 2, palette::kBlack, 3, Align::Left};
   p.text(26, 68, title, heading);
-  TextStyle sub{Font::BodyHeavy, 12, palette::kSand, 1, 0, palette::kBlack, 1.8, Align::Right};
+  TextStyle sub{Font::BodyHeavy, 14, palette::kSand, 1, 0, palette::kBlack, 1.6, Align::Right};
   p.text(w - 26, 66, subtitle, sub);
   p.fillRect(26, 78, w - 52, 2, palette::kGunmetalLight);
 }

@@ -14,7 +14,7 @@ void drawUnlockCard(const Painter& p, double w, double h, const char* title, con
   p.fillRect(0, 12, w, h - 24, palette::kGunmetalDark, 0.94);
   p.hazardStripes(0, 0, w, 12, 12);
   p.hazardStripes(0, h - 12, w, 12, 12);
-  TextStyle small{Font::BodyHeavy, 13, palette::kTeal, 1, 0, palette::kBlack, 3, Align::Left};
+  TextStyle small{Font::BodyHeavy, 15, palette::kTeal, 1, 0, palette::kBlack, 2.5, Align::Left};
   p.text(170, 50, "SECRET FOUND", small);
   TextStyle heading{Font::Display, 52, palette::kHazard, 1, 2.5, palette::kBlack, 2, Align::Left};
   p.text(168, 100, title, heading);
@@ -72,8 +72,8 @@ void drawIncomingMessage(const Painter& p, double w, double h) {
   p.text(108, 58, "INCOMING", heading);
   p.text(108, 92, "MESSAGE",
          TextStyle{Font::Display, 42, palette::kTeal, 1, 0, palette::kBlack, 2, Align::Left});
-  TextStyle channel{Font::Mono, 11, palette::kSand, 1, 0, palette::kBlack, 0, Align::Left};
-  p.text(250, 90, "CH 7 /", channel);
+  TextStyle channel{Font::Mono, 13, palette::kSand, 1, 0, palette::kBlack, 0, Align::Left};
+  p.text(250, 88, "CH 7 /", channel);
   p.text(250, 104, "CINDER WELLS", channel);
   (void)h;
 }
