@@ -31,8 +31,8 @@ void drawPausePanel(const Painter& p, double w, int selected) {
         1.5,           Align::Left};
     p.text(40, baseline, entries[i], entry);
   }
-  TextStyle hint{Font::BodyHeavy, 10, palette::kSand, 1, 0, palette::kBlack, 0.6, Align::Left};
-  p.text(14, top + 124, "W / S: CHOOSE      SPACE / ENTER: CONFIRM", hint);
+  TextStyle hint{Font::BodyHeavy, 12, palette::kSand, 1, 0, palette::kBlack, 0.3, Align::Left};
+  p.text(14, top + 125, "W/S: CHOOSE    SPACE/ENTER: CONFIRM", hint);
   (void)cr;
 }
 
