@@ -6,7 +6,10 @@
 #   tools/picture_sheet.sh --intro [game folder] [output.png] [WxH ...]
 #       the intro as the player sees it at the moments the crawl crosses the story pictures;
 #   tools/picture_sheet.sh --ending [game folder] [output.png] [WxH ...]
-#       the ending at its crawl, end card, credits and unlock notice.
+#       the ending at its crawl, end card, credits and unlock notice;
+#   tools/picture_sheet.sh --window [game folder] [output.png] [WxH]
+#       real screenshots of the shipped game's intro in a window under Xvfb (needs Xvfb, xdotool
+#       and the built game), at the --intro moments give or take a frame or two of timing.
 # Each frame is composed the way the game draws it (a black screen, the pictures due at that
 # moment at their brightness and place, in the game's order), at 1280x720 and 1024x768 unless
 # other screen sizes are given.
@@ -82,7 +85,52 @@ frame() {
   done
 }
 
+# The intro moments, as clock values, and the real seconds since the intro began.
+intro_clocks="16000 18200 23000 28000 36000 40000 47000 54000 59000 65000 69000 76500 84000 88000"
+seconds_at() { awk -v c="$1" -v s="$2" 'BEGIN { printf "%.1f", (c - s) / 1.1 / 1000 }'; }
+
 case "${1:-}" in
+  --window)
+    shift
+    game=$(cd "${1:-build/game}" && pwd)
+    out=${2:-window_sheet.png}
+    size=${3:-1280x720}
+    shots=$(mktemp -d /tmp/dustrunner-shots-XXXXXX)
+    seconds=""
+    for c in $intro_clocks; do seconds="$seconds $(seconds_at "$c" -6000)"; done
+    # The real-window helpers are bash; they start a private Xvfb and clean up after themselves.
+    # shellcheck disable=SC2086 # the moments are passed as separate words
+    DUSTRUNNER_GAME_DIR=$game DUSTRUNNER_CLOSE_WINDOW=true bash -s "$(dirname "$0")/../tests/window/harness.sh" \
+      "$size" "$shots" $seconds <<'SHOOT'
+source "$1"
+size=$2 shots=$3
+shift 3
+harness_start_xvfb 1920x1200x24
+harness_prepare_game "DriverType: OpenGL
+WindowSize: $size
+AntiAlias: Off
+Shadows: Off
+FullScreen: Off
+Music: Off"
+harness_start_game
+harness_find_window || { echo "picture_sheet: the game's window did not appear" >&2; exit 1; }
+start=$(date +%s.%N)
+n=0
+for s in "$@"; do
+  wait=$(echo "$s - ($(date +%s.%N) - $start)" | bc)
+  [ "$(echo "$wait > 0" | bc)" = 1 ] && sleep "$wait"
+  n=$((n + 1))
+  shot=$(printf '%s/%03d.png' "$shots" "$n")
+  import -window "$GAME_WINDOW" "$shot"
+  convert "$shot" -resize 480x -background '#303030' -fill white -gravity south -splice 0x18 \
+    -annotate +0+2 "$size  shipped game  ${s} s" "$shot"
+done
+SHOOT
+    montage "$shots"/*.png -background '#303030' -geometry +4+4 -tile 4x "$out"
+    rm -rf "$shots"
+    echo "$out"
+    exit 0
+    ;;
   --intro | --ending)
     mode=$1
     shift
@@ -94,7 +142,7 @@ case "${1:-}" in
       schedule=intro_schedule
       # Each picture as it comes up to full brightness, while it is held and as it starts to
       # go, and the two moments a review caught (22 s and 75 s after the intro starts).
-      clocks="16000 18200 23000 28000 36000 40000 47000 54000 59000 65000 69000 76500 84000 88000"
+      clocks=$intro_clocks
       start=-6000
     else
       schedule=ending_schedule
@@ -110,7 +158,7 @@ case "${1:-}" in
         n=$((n + 1))
         shot=$(printf '%s/%03d.png' "$frames" "$n")
         frame "$schedule" "$c" "$w" "$h" "$shot"
-        seconds=$(awk -v c="$c" -v s="$start" 'BEGIN { printf "%.1f", (c - s) / 1.1 / 1000 }')
+        seconds=$(seconds_at "$c" "$start")
         convert "$shot" -resize 480x -background '#303030' -fill white -gravity south -splice 0x18 \
           -annotate +0+2 "${w}x${h}  clock $c  (${seconds} s)" "$shot"
       done
