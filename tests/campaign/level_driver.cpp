@@ -346,6 +346,81 @@ bool LevelDriver::evadeShells() {
   return true;
 }
 
+bool LevelDriver::dodgeShells() {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  struct Mover {
+    Point p, v;
+  };
+  std::vector<Mover> shells;
+  for (int i = 0; i < game.activeNodes.count; ++i) {
+    const GameNode* s = game.activeNodes.nodes[i];
+    if (s->name != "shell" || s->dead || distanceTo(at(s)) > 16) continue;
+    shells.push_back({at(s), {s->velocity.X, s->velocity.Y}});
+  }
+  std::vector<std::vector<Point>> hazards;
+  for (int i = 0; i < game.activeNodes.count; ++i) {
+    const GameNode* n = game.activeNodes.nodes[i];
+    if (n->dead || distanceTo(at(n)) > 12) continue;
+    if (n->name == "Mine" || n->name == "SpikeTrap" || n->name == "Coil" || n->name == "WreckingBall" ||
+        n->name == "SpinningBlade")
+      hazards.push_back(worldOutline(n));
+  }
+  const double rad = t->angle * kPi / 180;
+  const Point h{std::sin(rad), std::cos(rad)}, left{-std::cos(rad), std::sin(rad)};
+  // How close the tank comes to a shell (and to a hazard) over the coming 1.2 s if it holds
+  // `ahead` (+1 forward, -1 back) and `side` (+1 left, -1 right) all the while.
+  auto score = [&](int ahead, int side) {
+    Point p = at(t), v{t->velocity.X, t->velocity.Y};
+    double worst = 1e9;
+    for (double time = 10; time <= 600; time += 10) {
+      for (const auto& [axis, held] : {std::make_pair(h, ahead), std::make_pair(left, side)}) {
+        if (held == 0) continue;
+        const double along = v.x * axis.x + v.y * axis.y;
+        const double room = held > 0 ? 0.012 - along : 0.012 + along;
+        const double dv = std::min(std::max(room, 0.0), 10 * 0.00005) * held;
+        v.x += axis.x * dv, v.y += axis.y * dv;
+      }
+      p.x += v.x * 10, p.y += v.y * 10;
+      for (const Mover& s : shells)
+        worst = std::min(worst, std::hypot(p.x - (s.p.x + s.v.x * time), p.y - (s.p.y + s.v.y * time)));
+      for (const auto& outline : hazards) worst = std::min(worst, outlineDistance(p, outline) + 0.4);
+    }
+    return worst;
+  };
+  const double still = score(0, 0);
+  if (still > 2.2) return false;
+  // A single shell coming at the nose: blow it back, that is how it hurts its shooter.
+  const GameNode* front = nullptr;
+  int threats = 0;
+  for (int i = 0; i < game.activeNodes.count; ++i) {
+    const GameNode* s = game.activeNodes.nodes[i];
+    if (s->name != "shell" || s->dead) continue;
+    const double dx = t->position.X - s->position.X, dy = t->position.Y - s->position.Y;
+    const double speed = std::hypot(s->velocity.X, s->velocity.Y);
+    if (speed <= 0 || std::hypot(dx, dy) > 12) continue;
+    const double closing = (dx * s->velocity.X + dy * s->velocity.Y) / speed;
+    if (closing <= 0 || std::fabs(dx * s->velocity.Y - dy * s->velocity.X) / speed > 2.4) continue;
+    ++threats;
+    if (std::fabs(wrap(bearingTo(at(s)) - t->angle)) < 20) front = s;
+  }
+  if (threats == 1 && front && t->health >= t->maxHealth && distanceTo(at(front)) > 2.2) {
+    if (face(bearingTo(at(front)), 8) && distanceTo(at(front)) < 3.6) fire();
+    return true;
+  }
+  int bestAhead = 0, bestSide = 0;
+  double best = still;
+  for (int ahead = -1; ahead <= 1; ++ahead)
+    for (int side = -1; side <= 1; ++side) {
+      const double value = score(ahead, side);
+      if (value > best + 0.05) best = value, bestAhead = ahead, bestSide = side;
+    }
+  if (bestAhead > 0) game.controlled->driveForward(kDt);
+  if (bestAhead < 0) game.controlled->driveBack(kDt);
+  if (bestSide != 0) slide(bestSide > 0);
+  return true;
+}
+
 bool LevelDriver::keepClearOfHazards(double room) {
   const GameNode* t = tank();
   if (!t || !game.controlled) return false;

@@ -50,6 +50,11 @@ class LevelDriver {
   /// about 70 degrees a second and a shell crosses 8 units in a second. True while busy.
   bool evadeShells();
 
+  /// Against shells from several sides at once: looks 1.2 s ahead for each way the tank could
+  /// go (held forward, back, sideways, the diagonals, or nothing) and takes the one that keeps
+  /// it furthest from every shell and clear of hazards. A lone shell near the nose is blown
+  /// back instead. True while a shell is a threat.
+  bool dodgeShells();
   /// A reflex before anything else: when the hull has come within `room` of a mine, spike
   /// trap, coil, wrecking ball or a blade's circle, drive and slide straight away from it.
   /// True while it is doing so.

@@ -152,6 +152,12 @@ void fightAnywhere(LevelDriver& d) { fightWithWhatIsThere(d, false); }
 
 /// As fightWithWhatIsThere, against several shooters at once: shells from the side are
 /// side-stepped rather than waited for.
+/// As fightEvading, when shells come from several sides at once.
+void fightDodging(LevelDriver& d) {
+  if (d.keepClearOfHazards() || d.dodgeShells()) return;
+  fightWithWhatIsThere(d, true);
+}
+
 void fightEvading(LevelDriver& d) {
   if (d.keepClearOfHazards() || d.evadeShells()) return;
   fightWithWhatIsThere(d, true);
@@ -181,14 +187,15 @@ struct LevelPlan {
   std::function<void(LevelDriver&)> fight;
 };
 
-// Levels whose driver wins them every time. The others are not yet proven by a driver; they are
-// listed in the campaign notes as such.
+// Levels whose driver wins them every time. The others are not yet proven by a driver here.
 const LevelPlan kPlans[] = {
     {"1", 60, fightAnywhere},  // turrets: duels
     {"2", 90, openTheGate},    // the outer turret, a mine into the gate, the inner turret
+    {"3", 120, fightDodging},  // hunters stunned by their own shells and shoved onto mines
     {"4", 120, fightEvading},  // hunters across a mine belt: shells blown back or side-stepped
-    {"5", 120, fightEvading},  // hunters among spikes and blades; the turret last
+    {"5", 120, fightEvading},  // hunters among spikes and blades, and a turret
     {"6", 90, fightAnywhere},  // dozers baited over mines
+    {"7", 150, fightDodging},  // shells from four sides dodged; balls, coils and mines do the rest
 };
 
 /// One line of play: the tank, every enemy, and how many mines and shells are about.
@@ -205,7 +212,7 @@ void printState(const LevelDriver& d) {
   // What is close enough to matter.
   for (const GameNode* n :
        bodiesNamed({"Mine", "shell", "SpikeTrap", "SpinningBlade", "Coil", "WreckingBall"}))
-    if (d.distanceTo(LevelDriver::at(n)) < 4)
+    if (d.distanceTo(LevelDriver::at(n)) < 4 || n->name == "WreckingBall")
       std::printf(" %s(%.1f, %.1f)", n->name.c_str(), n->position.X, n->position.Y);
   std::printf("\n");
 }
@@ -219,8 +226,12 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
   const LevelPlan& plan = GetParam();
   LevelDriver d(plan.level);
   ASSERT_TRUE(d.loaded());
-  // Let the tank land before anything else.
-  for (int i = 0; i < 10; ++i) d.frame();
+  // Let the tank land before anything else. CAMPAIGN_SETTLE=<frames> waits longer, which
+  // starts the driver into a slightly different game: a quick way to shake a driver that only
+  // wins by luck.
+  const char* settleText = std::getenv("CAMPAIGN_SETTLE");
+  const int settle = settleText ? std::max(10, std::atoi(settleText)) : 10;
+  for (int i = 0; i < settle; ++i) d.frame();
   if (!d.tank() || d.enemies().empty() || !d.flagpole())
     GTEST_SKIP() << "the game cannot build this level's tank, enemies or flagpole yet";
   // CAMPAIGN_TRACE=<ms> prints the state that often (in play time), to follow a driver that fails.
