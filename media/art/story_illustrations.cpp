@@ -256,8 +256,8 @@ void drawPilotShot(const Painter& p, double w, double h) {
   cairo_fill(cr);
   // The crown's hazard stripe, running from the brow over to the back.
   cairo_new_path(cr);
-  cairo_move_to(cr, 404, 150);
-  cairo_curve_to(cr, 450, 96, 560, 100, 612, 182);
+  cairo_move_to(cr, 420, 150);
+  cairo_curve_to(cr, 456, 112, 548, 110, 606, 196);
   p.colour(palette::kHazard);
   cairo_set_line_width(cr, 26);
   cairo_stroke_preserve(cr);
