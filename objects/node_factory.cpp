@@ -1,5 +1,6 @@
 #include "objects/node_factory.h"
 
+#include "effects/contact_shadow.h"
 #include "objects/animated_nodes.h"
 #include "objects/boss_tank_node.h"
 #include "objects/controllable_node.h"
@@ -98,6 +99,7 @@ int buildNode(const std::string& definitionName, const NodeDefinition& definitio
                              definition.shape,
                              definition.material};
     GameNode* node = type.build(args, owner);
+    if (castsContactShadow(type.typeName)) addContactShadow(*node);
     NodeList& list = game.*type.list;
     const int result = list.add(node);
     if (result != 0) {

@@ -8,6 +8,19 @@
 
 using namespace irr;
 
+namespace {
+
+/// The engine pushes a shadow volume's far end away from the light by the light's offset from
+/// the body times this. The light hangs 200 units up, so a tenth takes the volume 20 units
+/// down, past the ground under anything that stands or hovers on it; nothing below the ground
+/// can catch a shadow. A longer volume only covers more of the screen for the software
+/// renderer to fill (at 10000 every volume ran to the horizon and cost several times the rest
+/// of the frame) and lets its far end fall behind the camera's far plane, where the depth-fail
+/// count goes wrong.
+constexpr f32 kShadowReach = 0.1f;
+
+}  // namespace
+
 PhysicalNode::~PhysicalNode() { removeSceneNode(); }
 
 void PhysicalNode::applyDefinition(BodyDefinition definition) {
@@ -61,7 +74,10 @@ int PhysicalNode::createSceneNode(const std::string& meshFile, const std::string
     material.Shininess = toFloat(exponent);
     material.SpecularColor = video::SColor(255, sheen, sheen, sheen);
   }
-  if (withShadow) sceneNode->addShadowVolumeSceneNode(0, -1, true, 10000.0f);
+  // A shadow volume shows only in a stencil buffer; without one it would still be rebuilt every
+  // frame, for nothing.
+  if (withShadow && game.videoDriver->queryFeature(video::EVDF_STENCIL_BUFFER))
+    sceneNode->addShadowVolumeSceneNode(0, -1, true, kShadowReach);
   return 0;
 }
 

@@ -7,7 +7,8 @@
 //                                                    OUT_DIR/LEVEL_above.png to be taken
 //   dustrunner_level_viewer fps SECONDS LEVEL...     plays each level with the player idle for that
 //                                                    many seconds of real time and prints
-//                                                    "LEVEL frames seconds fps"
+//                                                    "LEVEL frames seconds fps cpu-ms-per-frame
+//                                                    triangles-per-frame"
 #include <irrlicht.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -126,6 +128,13 @@ int takeShots(const std::string& outDir, const std::string& level) {
   return ok ? 0 : 1;
 }
 
+/// Seconds of processor time the whole process has used.
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
 int measureFps(double seconds, const std::string& level) {
   if (game.loadLevel(level) != 0) {
     std::fprintf(stderr, "no level %s\n", level.c_str());
@@ -137,18 +146,25 @@ int measureFps(double seconds, const std::string& level) {
   if (game.controlled) game.cameraRig.angle = game.controlled->controlledNode()->angle;
   irr::ITimer* timer = game.device->getTimer();
   const irr::u32 start = timer->getRealTime();
+  // Processor time of every thread of the process (the software renderer draws on threads of
+  // its own): unlike frames a second it hardly depends on what else the machine is doing.
+  const double cpuStart = processSeconds();
   irr::u32 last = start;
   int frames = 0;
+  double triangles = 0;
   while (game.device->run()) {
     const irr::u32 now = timer->getRealTime();
     if (now - start >= irr::u32(seconds * 1000)) break;
     playFrame(int(now - last));
     last = now;
     game.renderFrame();
+    triangles += game.videoDriver->getPrimitiveCountDrawn();
     ++frames;
   }
   const double elapsed = (timer->getRealTime() - start) / 1000.0;
-  std::printf("%s %d %.1f %.1f\n", level.c_str(), frames, elapsed, frames / elapsed);
+  const double cpuMillis = (processSeconds() - cpuStart) * 1000;
+  std::printf("%s %d %.1f %.1f %.1f %.0f\n", level.c_str(), frames, elapsed, frames / elapsed,
+              cpuMillis / std::max(frames, 1), triangles / std::max(frames, 1));
   std::fflush(stdout);
   return 0;
 }
