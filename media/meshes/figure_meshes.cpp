@@ -191,45 +191,57 @@ Mesh generalMesh() {
   proud.rot[kHead] = rotX(-8);
   poses[0] = idle;
   poses[1] = proud;
-  // Collapse 1-298: jolts back, clutches his chest, slumps forward over the hatch rim.
-  Pose jolt = restPose();
-  jolt.rot[kChest] = rotX(-25);
-  jolt.rot[kHead] = rotX(-30);
-  jolt.rot[kUpperArmL] = armTo({-1, 0.2, -0.3});
-  jolt.rot[kUpperArmR] = armTo({1, 0.2, -0.3});
-  poses[30] = jolt;
+  // Collapse 1-298, readable from behind and above: hit, he jerks upright and throws his arms
+  // up; doubles over clutching his chest and sags in the hatch; reels to his left, flinging an
+  // arm out; then topples forward over the hatch rim and lies sprawled across the turret roof.
+  Pose hit = restPose();
+  hit.rot[kChest] = rotX(-25);
+  hit.rot[kHead] = rotX(-35);
+  hit.rot[kUpperArmL] = armTo({-0.9, 0.3, -0.7});
+  hit.rot[kUpperArmR] = armTo({0.9, 0.3, -0.7});
+  hit.lift = {0, 0, -0.06};
+  poses[18] = hit;
   Pose clutch = restPose();
-  clutch.rot[kChest] = rotX(15);
-  clutch.rot[kHead] = rotX(30);
+  clutch.rot[kChest] = rotX(22);
+  clutch.rot[kHead] = rotX(35);
   clutch.rot[kUpperArmL] = armTo({-0.2, 0.8, 0.6});
   clutch.rot[kUpperArmR] = armTo({0.2, 0.8, 0.6});
   clutch.rot[kForeArmL] = rotZ(-70) * rotX(-60);
   clutch.rot[kForeArmR] = rotZ(70) * rotX(-60);
-  poses[80] = clutch;
-  Pose sway = clutch;
-  sway.rot[kChest] = rotX(25) * rotY(20);
-  sway.lift = {0, 0, 0.05};
-  poses[140] = sway;
-  // Slumped over the turret roof in front of the hatch, arms sprawled across it.
+  clutch.lift = {0, 0, 0.08};
+  poses[60] = clutch;
+  Pose reel = clutch;
+  reel.rot[kChest] = rotY(-32) * rotX(18);
+  reel.rot[kHead] = rotY(-20) * rotX(25);
+  reel.rot[kUpperArmL] = armTo({-1, 0.1, -0.1});  // flung out to catch himself
+  reel.rot[kForeArmL] = rotY(-25);
+  reel.lift = {-0.05, 0, 0.12};
+  poses[105] = reel;
+  // Over the rim: bent forward across the turret roof, rolled to his left.
+  const Mat3 bend = rotY(-22) * rotX(84);
+  Pose topple = restPose();
+  topple.rot[kChest] = rotY(-30) * rotX(60);
+  topple.rot[kHead] = rotX(20);
+  topple.rot[kUpperArmL] = armTo({-0.8, 0.8, -0.2});
+  topple.rot[kUpperArmR] = armTo({0.6, 0.9, 0.1});
+  topple.lift = {-0.05, 0.05, 0.0};
+  poses[150] = topple;
+  // Limp across the roof: the arms sprawl over it whatever the chest does, the head droops.
   Pose slumped = restPose();
-  const Mat3 bend = rotX(82);
   slumped.rot[kChest] = bend;
-  slumped.rot[kHead] = rotX(20) * rotZ(25);
-  // Arms dangle straight down in the world, whatever the chest does.
-  slumped.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.7, 0.6, 0.2});
-  slumped.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.7, 0.6, 0.2});
-  slumped.lift = {0, 0.05, -0.12};
-  poses[210] = slumped;
-  Pose settled = slumped;
-  settled.lift = {0, 0.07, -0.1};
-  settled.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.8, 0.5, 0.15});
-  settled.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.75, 0.55, 0.15});
-  poses[250] = settled;
+  slumped.rot[kHead] = rotX(40) * rotZ(25);
+  slumped.rot[kUpperArmL] = transposed(bend) * aim(kDown, {-0.85, 0.5, 0.2});
+  slumped.rot[kUpperArmR] = transposed(bend) * aim(kDown, {0.6, 0.75, 0.25});
+  slumped.lift = {-0.05, 0.08, -0.1};
+  poses[185] = slumped;
+  Pose settled = slumped;  // a last sag after the fall
+  settled.lift = {-0.05, 0.1, -0.08};
+  settled.rot[kHead] = rotX(45) * rotZ(28);
+  poses[215] = settled;
   poses[298] = settled;
-  // Lying dead 298-300: a last small settle.
+  // Lying dead 298-300: held still.
   Pose still = settled;
-  still.rot[kHead] = rotX(25) * rotZ(28);
-  still.lift = {0, 0.07, -0.09};
+  still.rot[kHead] = rotX(46) * rotZ(29);
   poses[300] = still;
   poses[301] = still;
   writeKeys(m, poses);

@@ -6,20 +6,41 @@
 Mesh mineMesh() {
   Mesh m;
   MeshBuilder b(m);
+  // The charge: a squat disc with a hazard-painted rim (its footprint is the collision outline).
   b.setSwatch(kOliveDark);
   b.loft(ring(P(0, 0, 0), 0.3, 0.3, 10), ring(P(0, 0, 0.1), 0.28, 0.28, 10), true, false);
   b.setSwatch(kHazard);
   b.loft(ring(P(0, 0, 0.1), 0.28, 0.28, 10), ring(P(0, 0, 0.14), 0.24, 0.24, 10), false, false);
   b.setSwatch(kOliveDark);
   b.loft(ring(P(0, 0, 0.14), 0.24, 0.24, 10), ring(P(0, 0, 0.18), 0.12, 0.12, 10), false);
-  b.setSwatch(kRed);
-  b.tube(P(0, 0, 0.18), P(0, 0, 0.24), 0.06, 0.04, 6);  // trigger cap
   b.setSwatch(kGunmetal);
   for (int i = 0; i < 3; ++i) {
     const double a = radians(i * 120.0 + 30);
     b.tube(P(0.2 * std::sin(a), 0.2 * std::cos(a), 0.12), P(0.2 * std::sin(a), 0.2 * std::cos(a), 0.2), 0.02,
            0.015, 4);
   }
+  // A warning beacon on a striped mast, tall enough to be seen over the sand from the chase
+  // camera. Its red lamp sits where the mine's pulsing glow appears, half a unit up.
+  b.setSwatch(kGunmetalDark);
+  b.tube(P(0, 0, 0.18), P(0, 0, 0.24), 0.08, 0.055, 6);
+  for (int i = 0; i < 4; ++i) {
+    b.setSwatch(i % 2 ? kBlack : kHazard);
+    b.tube(P(0, 0, 0.24 + i * 0.05), P(0, 0, 0.24 + (i + 1) * 0.05), 0.045, 0.045, 6);
+  }
+  b.setSwatch(kGunmetalDark);
+  b.loft(ring(P(0, 0, 0.44), 0.1, 0.1, 8), ring(P(0, 0, 0.47), 0.1, 0.1, 8));  // lamp base
+  b.setSwatch(kRed);
+  b.ellipsoid(P(0, 0, 0.57), {0.1, 0.1, 0.11}, 8, 4);
+  b.setSwatch(kGunmetal);
+  for (int i = 0; i < 4; ++i) {  // the lamp's guard
+    const double a = radians(i * 90.0 + 45);
+    b.tube(P(0.115 * std::sin(a), 0.115 * std::cos(a), 0.47),
+           P(0.115 * std::sin(a), 0.115 * std::cos(a), 0.68), 0.014, 0.014, 4);
+  }
+  b.setSwatch(kGunmetalDark);
+  b.loft(ring(P(0, 0, 0.68), 0.13, 0.13, 8), ring(P(0, 0, 0.71), 0.08, 0.08, 8));
+  b.setSwatch(kBlack);
+  b.tube(P(0.05, 0, 0.71), P(0.05, 0, 0.92), 0.01, 0.006, 4);  // the trigger antenna
   return m;
 }
 
@@ -73,15 +94,45 @@ Mesh wreckingBallMesh() {
   b.ellipsoid(P(0, 0, centre), {r, r, r}, 10, 6);
   b.setSwatch(kHazard);
   b.tube(P(0, 0, centre + r - 0.05), P(0, 0, centre + r + 0.2), 0.2, 0.14, 6);  // shackle
-  // The chain climbs out of sight: links alternate their plane so it reads as a chain.
+  // The chain: links alternate their plane so it reads as a chain.
   b.setSwatch(kGunmetal);
-  for (int i = 0; i < 22; ++i) {
+  const double chainTop = 6.6;
+  const int links = static_cast<int>((chainTop - (centre + r + 0.2)) / 0.35);
+  for (int i = 0; i < links; ++i) {
     const double h0 = centre + r + 0.2 + i * 0.35;
     if (i % 2)
       b.box(P(-0.04, -0.12, h0), P(0.04, 0.12, h0 + 0.4));
     else
       b.box(P(-0.12, -0.04, h0), P(0.12, 0.04, h0 + 0.4));
   }
+  // It hangs from the hook block of a hovering crane: the ball goes wherever it is pushed and
+  // turns as it is hit, and so does what holds it. The crane rides high over the field, seen
+  // ahead from the chase camera, its four ducted fans and a red warning light underneath.
+  const double block = chainTop + 0.1, deck = block + 0.75;
+  b.setSwatch(kHazard);
+  b.box(P(-0.22, -0.14, block - 0.15), P(0.22, 0.14, block + 0.35));
+  b.setSwatch(kGunmetalDark);
+  b.tube(P(-0.16, 0, block + 0.2), P(0.16, 0, block + 0.2), 0.2, 0.2, 8);  // sheave
+  b.setSwatch(kGunmetal);
+  for (double side : {-1.0, 1.0})
+    b.tube(P(side * 0.1, 0, block + 0.35), P(side * 0.3, 0, deck), 0.03, 0.03, 4);
+  b.setSwatch(kOchre);
+  b.loft({P(-0.7, -0.55, deck), P(0.7, -0.55, deck), P(0.55, 0.8, deck), P(-0.55, 0.8, deck)},
+         {P(-0.6, -0.45, deck + 0.4), P(0.6, -0.45, deck + 0.4), P(0.45, 0.65, deck + 0.4),
+          P(-0.45, 0.65, deck + 0.4)});
+  b.setSwatch(kRed);
+  b.ellipsoid(P(0, 0.2, deck - 0.02), {0.12, 0.12, 0.1}, 6, 3);
+  for (double sx : {-1.0, 1.0})
+    for (double sy : {-1.0, 1.0}) {
+      const Vec3 hub = P(sx * 1.45, sy * 1.1, deck + 0.2);
+      b.setSwatch(kHazard);
+      b.tube(P(sx * 0.5, sy * 0.35, deck + 0.2), hub, 0.08, 0.08, 4, 45);  // arm
+      b.setSwatch(kGunmetalDark);
+      b.loft(ring(hub + Vec3{0, 0, 0.15}, 0.62, 0.62, 12), ring(hub + Vec3{0, 0, -0.15}, 0.62, 0.62, 12),
+             false, false);
+      b.setSwatch(kBlack);  // the blur of the rotor
+      b.loft(ring(hub + Vec3{0, 0, 0.02}, 0.55, 0.55, 12), ring(hub + Vec3{0, 0, -0.02}, 0.55, 0.55, 12));
+    }
   return m;
 }
 

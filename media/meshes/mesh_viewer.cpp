@@ -2,8 +2,11 @@
 // and captures each view with ImageMagick's `import` (the engine's own screenshot is black under Xvfb).
 //
 // Usage: dustrunner_mesh_viewer SCRIPT OUTDIR, run in the game folder. SCRIPT lines:
-//   mesh LABEL MESHFILE TEXTUREFILE FRAME ANGLE   a mesh at a heading, with the camera 5 behind and 5 up
-//   also MESHFILE TEXTUREFILE FRAME               a rider shown with the next mesh (pilot on its tank)
+//   mesh LABEL MESHFILE TEXTUREFILE FRAME ANGLE [SHININESS]
+//                                                 a mesh at a heading, with the camera 5 behind and 5 up,
+//                                                 in the material the game gives an object of that
+//                                                 shininess (its definition's fourth line)
+//   also MESHFILE TEXTUREFILE FRAME [SHININESS]   a rider shown with the next mesh (pilot on its tank)
 //   sky LABEL AZIMUTH ELEVATION                   the sky box from the origin (azimuth 0 = +y, 90 = +x)
 
 #include <irrlicht.h>
@@ -21,6 +24,19 @@ using namespace irr;
 namespace {
 
 constexpr u32 kWidth = 400, kHeight = 300;
+
+/// The material the game gives every object built from a definition: a grey glow so no face goes
+/// black, and a highlight that is fainter the broader it is.
+void gameMaterial(scene::ISceneNode* node, float shininess) {
+  if (node->getMaterialCount() == 0) return;
+  video::SMaterial& material = node->getMaterial(0);
+  material.AmbientColor = video::SColor(0, 150, 150, 150);
+  material.EmissiveColor = video::SColor(0, 150, 150, 150);
+  const float exponent = core::clamp(shininess, 0.0f, 128.0f);
+  const u32 sheen = static_cast<u32>(core::min_(0.45f, exponent / 100.0f) * 255 + 0.5f);
+  material.Shininess = exponent;
+  material.SpecularColor = video::SColor(255, sheen, sheen, sheen);
+}
 
 void renderFrames(IrrlichtDevice* device, int count) {
   for (int i = 0; i < count && device->run(); ++i) {
@@ -81,8 +97,8 @@ int main(int argc, char** argv) {
     in >> kind;
     if (kind == "also") {
       std::string meshFile, textureFile;
-      float frame = 0;
-      in >> meshFile >> textureFile >> frame;
+      float frame = 0, shininess = 10;
+      in >> meshFile >> textureFile >> frame >> shininess;
       scene::IAnimatedMeshSceneNode* rider =
           scene->addAnimatedMeshSceneNode(scene->getMesh(meshFile.c_str()));
       if (!rider) {
@@ -91,6 +107,7 @@ int main(int argc, char** argv) {
         continue;
       }
       rider->setMaterialTexture(0, driver->getTexture(textureFile.c_str()));
+      gameMaterial(rider, shininess);
       rider->setAnimationSpeed(0);
       rider->setCurrentFrame(frame);
       if (meshFile.find("Flag.b3d") != std::string::npos) {
@@ -105,8 +122,8 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "%s/%03d_%s.png", argv[2], index++, label.c_str());
     if (kind == "mesh") {
       std::string meshFile, textureFile;
-      float frame = 0, angle = 0;
-      in >> meshFile >> textureFile >> frame >> angle;
+      float frame = 0, angle = 0, shininess = 20;
+      in >> meshFile >> textureFile >> frame >> angle >> shininess;
       scene::IAnimatedMesh* mesh = scene->getMesh(meshFile.c_str());
       if (!mesh) {
         std::fprintf(stderr, "cannot load %s\n", meshFile.c_str());
@@ -115,6 +132,7 @@ int main(int argc, char** argv) {
       }
       scene::IAnimatedMeshSceneNode* node = scene->addAnimatedMeshSceneNode(mesh);
       node->setMaterialTexture(0, driver->getTexture(textureFile.c_str()));
+      gameMaterial(node, shininess);
       node->setAnimationSpeed(0);
       node->setCurrentFrame(frame);
       node->setRotation(core::vector3df(0, 0, -angle));

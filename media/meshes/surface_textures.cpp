@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "catalog.h"
+#include "media/common/palette.h"
 #include "swatch_atlas.h"
 
 Image paletteTexture() { return swatchAtlas(gamePalette()); }
@@ -9,9 +10,11 @@ Image paletteTexture() { return swatchAtlas(gamePalette()); }
 Image familyTexture(TextureFamily family) {
   switch (family) {
     case TextureFamily::player:  // kept clean: the player's crew looks after their tank
-      return detailAtlas(gamePalette(), {1, 0.3, 0.3, 0.0, true});
+      return detailAtlas(gamePalette(),
+                         {1, 0.3, 0.3, 0.0, true, "07", "07", palette::kTeal, Rgb{0.96, 0.96, 0.92}});
     case TextureFamily::enemy:
-      return detailAtlas(gamePalette(), {2, 0.75, 0.5, 0.6, true});
+      return detailAtlas(gamePalette(),
+                         {2, 0.75, 0.5, 0.6, true, "13", "01", palette::kRed, Rgb::hex(0xEEE6D6)});
     case TextureFamily::structures:
       return detailAtlas(gamePalette(), {3, 0.6, 0.7, 0.45, true});
     case TextureFamily::nature:
@@ -40,7 +43,7 @@ Image contactShadowTexture() {
   return image;
 }
 
-Image pigTexture() { return swatchAtlas(pigPalette()); }
+Image pigTexture() { return pigAtlas(pigPalette()); }
 
 Image burntTexture() {
   Image image(128, 128);
@@ -56,25 +59,29 @@ Image burntTexture() {
 }
 
 Image flagTexture(bool player) {
-  Image image(128, 128);
+  // The cloth is 1.6 units long and 1 deep: marks are drawn in cloth units so they stay round.
+  Image image(256, 256);
   const Rgb field = player ? Rgb::hex(0x18C6C0) : Rgb::hex(0xC8281F);
   const Rgb band = player ? Rgb::hex(0xF2C12E) : Rgb::hex(0x1C1C1C);
   const Rgb mark = player ? Rgb::hex(0xFFFFFF) : Rgb::hex(0xEEE6D6);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
-      const double u = (x + 0.5) / 128, v = (y + 0.5) / 128;
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const double u = (x + 0.5) / 256, v = (y + 0.5) / 256;
       Rgb c = field;
       if (v < 0.1 || v > 0.9) c = band;
-      const double du = u - 0.42, dv = v - 0.5;
-      const double r = std::sqrt(du * du + dv * dv);
+      const double dx = (u - 0.42) * 1.6, dy = v - 0.5;  // cloth units from the mark's centre
+      const double r = std::sqrt(dx * dx + dy * dy);
       if (player) {
-        // A chevron pointing into the wind with a dot: the player's squadron mark.
-        const double chevron = std::fabs(dv) * 0.9 - (du + 0.05);
-        if (std::fabs(chevron) < 0.07 && du > -0.2 && du < 0.25) c = mark;
-        if (r < 0.06) c = band;
+        // The squadron's roundel: a white ring round two golden chevrons pointing up, a mark no
+        // fold of the cloth turns into a letter or a number.
+        if (r < 0.3 && r > 0.25) c = mark;
+        for (double tip : {-0.13, 0.03}) {
+          const double chevron = (dy - tip) - std::fabs(dx) * 0.8;  // 0 along an upturned V
+          if (chevron > 0 && chevron < 0.09 && std::fabs(dx) < 0.17) c = band;
+        }
       } else {
         // A ringed star: the enemy's mark.
-        const double a = std::atan2(dv, du);
+        const double a = std::atan2(dy, dx);
         const double t = std::fmod(5 * (a + kPi / 2) / (2 * kPi) + 10.0, 1.0);  // a tip points up
         const double star = 0.08 + 0.13 * (1 - 2 * std::fabs(t - 0.5)) * (1 - 2 * std::fabs(t - 0.5));
         if (r < 0.3 && r > 0.26) c = band;

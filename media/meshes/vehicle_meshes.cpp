@@ -10,6 +10,24 @@ struct TankStyle {
   bool airBlast;  ///< the player's blower gun instead of a cannon
 };
 
+/// A number plate painted on a vehicle: a flat quad just proud of a surface, from its lower left
+/// corner as it is read along `right` and `up`, showing one of the two plates of the kSkin cell.
+/// (With the world's up along −z, a viewer looking along +y has +x on the right.)
+void numberPlate(MeshBuilder& b, Vec3 lowerLeft, Vec3 right, Vec3 up, NumberPlate plate) {
+  const double u0 = (kSkin % kAtlasCells) / double(kAtlasCells), cell = 1.0 / kAtlasCells;
+  const double v0 =
+      (kSkin / kAtlasCells) / double(kAtlasCells) + (plate == NumberPlate::lower ? cell / 2 : 0);
+  b.setUvMap([=](Vec3 p) {
+    const Vec3 d = p - lowerLeft;
+    const double s = dot(d, right) / dot(right, right), t = dot(d, up) / dot(up, up);
+    // A small margin keeps the neighbouring plate and cell out of the mipmaps.
+    return std::array<double, 2>{u0 + cell * (0.03 + 0.94 * s), v0 + cell / 2 * (0.05 + 0.9 * (1 - t))};
+  });
+  const Vec3 outward = normalized(cross(up, right));
+  const std::vector<Vec3> quad = {lowerLeft, lowerLeft + right, lowerLeft + right + up, lowerLeft + up};
+  b.face(quad, lowerLeft + (right + up) * 0.5 - outward);
+}
+
 /// Rear fan housings, seen first from the chase camera.
 void rearFans(MeshBuilder& b, double y, double halfWidth, double height) {
   for (double side : {-1.0, 1.0}) {
@@ -85,6 +103,8 @@ void hoverTank(MeshBuilder& b, const TankStyle& s) {
               P(side * hw * 0.78, -hl * 0.85, 1.0)});
   }
   rearFans(b, -hl, hw, 0.45);
+  // The tank's number on the rear deck behind the turret, read from the chase camera.
+  numberPlate(b, P(-0.26, -hl * 0.78, 0.625), Vec3{0.52, 0, 0}, Vec3{0, 0.17, 0}, NumberPlate::upper);
 }
 
 }  // namespace
@@ -156,6 +176,8 @@ Mesh enemyDozerMesh() {
   b.box(P(-0.65, -1.1, 1.3), P(0.65, -0.15, 1.38));
   b.setSwatch(kGunmetal);
   b.tube(P(0.4, -0.5, 1.3), P(0.4, -0.5, 1.7), 0.06, 0.06, 6);  // exhaust
+  // Its number on the back of the cab, under the rear window.
+  numberPlate(b, P(-0.46, -1.06, 0.74), Vec3{0.92, 0, 0}, Vec3{0, 0, -0.3}, NumberPlate::upper);
   // Push arms and the blade with hazard stripes.
   b.setSwatch(kGunmetal);
   for (double side : {-1.0, 1.0}) b.box(P(side * 0.7 - 0.08, 0.5, 0.35), P(side * 0.7 + 0.08, 1.2, 0.5));
@@ -240,6 +262,9 @@ Mesh bossTankMesh() {
   for (double side : {-1.0, 1.0}) {
     b.setSwatch(kRust);
     b.box(P(side * hw - 0.1, -hl * 0.8, 0.3), P(side * hw + 0.1, hl * 0.65, 0.85));
+    // Its number on the armour skirt, read from the side it faces.
+    numberPlate(b, P(side * (hw + 0.11), -side * 0.9, 0.62), Vec3{0, side * 1.8, 0}, Vec3{0, 0, -0.2},
+                NumberPlate::lower);
     b.setSwatch(kBone);
     for (int i = 0; i < 4; ++i) {
       const double y = -hl * 0.6 + i * hl * 0.38;

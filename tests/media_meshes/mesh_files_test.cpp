@@ -123,7 +123,8 @@ TEST(MeshFiles, KeyObjectsHaveTheirGameSizeAndFaceForward) {
   };
   const Size sizes[] = {{"PlayerHoverTank.b3d", 1.4f, 2.0f, 0.9f},
                         {"Flagpole.b3d", 0.9f, 0.9f, 5.6f},
-                        {"Mine.b3d", 0.6f, 0.6f, 0.24f}};
+                        // The charge is as wide as its outline; its beacon stands up to be seen.
+                        {"Mine.b3d", 0.6f, 0.6f, 0.92f}};
   for (const Size& s : sizes) {
     SCOPED_TRACE(s.file);
     const core::aabbox3df box = loadMesh(s.file)->getBoundingBox();
@@ -185,8 +186,8 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
     std::string file;
     u32 size;
   };
-  std::vector<Texture> textures = {{"UVmap_PigTank.jpg", 128}, {"burnt.jpg", 128},
-                                   {"GdFlag.jpg", 128},        {"EnemyFlag.jpg", 128},
+  std::vector<Texture> textures = {{"UVmap_PigTank.jpg", 512}, {"burnt.jpg", 128},
+                                   {"GdFlag.jpg", 256},        {"EnemyFlag.jpg", 256},
                                    {"Palette.jpg", 128},       {"ContactShadow.jpg", 128}};
   const char* paintedAtlases[] = {"PlayerTank.jpg", "EnemyArmour.jpg", "Structures.jpg",
                                   "Nature.jpg",     "Hazards.jpg",     "Figures.jpg"};
@@ -226,6 +227,17 @@ TEST(MeshFiles, EveryTextureLoadsWithItsSize) {
           lightest = std::max(lightest, l);
         }
       EXPECT_GT(lightest - darkest, 40u);
+    }
+    if (t.file == "UVmap_PigTank.jpg") {
+      // Skin, not a flat swatch: the pink cell (top left) is blotched and freckled.
+      u32 darkest = 255, lightest = 0;
+      for (u32 y = 16; y < 112; y += 2)
+        for (u32 x = 16; x < 112; x += 2) {
+          const u32 l = static_cast<u32>(image->getPixel(x, y).getLuminance());
+          darkest = std::min(darkest, l);
+          lightest = std::max(lightest, l);
+        }
+      EXPECT_GT(lightest - darkest, 30u);
     }
     if (t.file == "ContactShadow.jpg") {
       // Multiplied onto the ground: white (no change) at the edges, a clear shade in the middle.
