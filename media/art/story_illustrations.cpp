@@ -54,7 +54,7 @@ void drawWarHorizon(const Painter& p, double horizon, double width, Rgb c) {
 /// against a calm, dim ground whatever passes under them.
 void drawClearStrip(const Painter& p, double h) {
   cairo_t* cr = p.context();
-  const double fadeEnd = intro_layout::kClearRight + 70;
+  const double fadeEnd = intro_layout::kClearRight + 120;
   cairo_pattern_t* veil = cairo_pattern_create_linear(0, 0, fadeEnd, 0);
   cairo_pattern_add_color_stop_rgba(veil, 0, 0, 0, 0, 0.42);
   cairo_pattern_add_color_stop_rgba(veil, intro_layout::kClearRight / fadeEnd, 0, 0, 0, 0.34);
