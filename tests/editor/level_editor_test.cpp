@@ -8,6 +8,7 @@
 #include "editor/editor_gui.h"
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/support/fake_tank.h"
 #include "tests/support/world_fixture.h"
 
@@ -244,7 +245,7 @@ TEST_F(LevelEditor, TestSavesABackupThenPlaysTheLevelAsEdited) {
   game.framePacer.afterFrame = [&] {
     if (!backupDuringPlay.empty()) return;
     backupDuringPlay = world.read("LvlDat/testBackup.kgl");
-    game.mode = 6;
+    game.mode = PlayState::quitToTitle;
   };
   guiEvent(104);
   EXPECT_FALSE(game.editorMode);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/game.h"
+#include "shell/play_state.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ class TitleMenu : public testing::Test {
       started = game.currentLevel;
       startedWithCannon = game.cannonMode;
       startedWithCount = game.levelsCompleted;
-      game.mode = 6;
+      game.mode = PlayState::quitToTitle;
     };
   }
 

@@ -32,11 +32,13 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-# Starts Xvfb on the first free display from :91 and exports DISPLAY.
+# Starts Xvfb on the first free display from :91 to :140 (or in HARNESS_DISPLAYS, "FIRST-LAST",
+# for someone who shares the machine and keeps to a range of displays) and exports DISPLAY.
 harness_start_xvfb() {
   local size=${1:-1280x1024x24}
+  local range=${HARNESS_DISPLAYS:-91-140}
   local n
-  for n in $(seq 91 140); do
+  for n in $(seq "${range%-*}" "${range#*-}"); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
