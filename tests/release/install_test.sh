@@ -167,17 +167,18 @@ if harness_find_window; then
     fail "the game runs in $(readlink "/proc/$game_pid/cwd" 2>/dev/null)"
   [ "$(stat -c %U "/proc/$game_pid" 2>/dev/null)" = "$PLAYER" ] && pass "the game runs as the player" ||
     fail "the game does not run as the player"
-  sleep 3
-  shot=$(harness_shot launched)
-  [ "$(harness_colour_count "$shot")" -gt 1 ] && pass "the window draws" || fail "the window stays one colour"
+  # The logo shows for the intro's first five seconds: look for it at once, before anything
+  # slower, or a loaded machine can miss it.
+  pictures=$folder/2dnImg
+  harness_mouse_move 512 384
+  wait_for_screen intro "$pictures/LumenforgeLogo.png" $((512 - 320)) $((384 - 150)) 30 || fail "no intro logo"
+  [ "$(harness_colour_count "$SCRATCH/intro.png")" -gt 1 ] && pass "the window draws" ||
+    fail "the window stays one colour"
   # A whole game: intro skipped, slot A, Play, both controls screens skipped, level 1 won by
   # driving onto the flagpole, the ending skipped; the slot is written in the player's folder.
   # Each key waits for its screen, so a slow machine cannot swallow a step of the menus.
-  pictures=$folder/2dnImg
   menu_x=$((512 - 135))
   menu_y=$((768 * 85 / 100 - 30))
-  harness_mouse_move 512 384
-  wait_for_screen intro "$pictures/LumenforgeLogo.png" $((512 - 320)) $((384 - 150)) 30 || fail "no intro logo"
   harness_key Return
   wait_for_screen slots "$pictures/TitleMenuSlotA.png" $menu_x $menu_y 20 || fail "no slot menu"
   harness_key Return
