@@ -22,6 +22,10 @@ EnemyBossTankNode::EnemyBossTankNode(const NodeArguments& args) {
 }
 
 int EnemyBossTankNode::stepUpdate(double dt) {
+  // Behind the shield nothing hurts it: a blow that landed since the last step is forgotten
+  // before the wreck countdown below could count it. A spike trap striking under a shielded
+  // boss step after step would otherwise burn it down for good with lives left.
+  if (shielded) health = maxHealth;
   // The brain runs even while hurt; the weapons themselves refuse then.
   think(dt);
   emitDust(dt);

@@ -108,6 +108,20 @@ TEST_F(Boss, EachLostLifeCallsAWaveAndRaisesTheShield) {
   }
 }
 
+TEST_F(Boss, BlowsTakenBehindTheShieldNeverBurnItDown) {
+  knockOut();
+  ASSERT_TRUE(boss->shielded);
+  const double countdown = boss->wreckTimer;
+  // A spike trap under it strikes for 100 in every step it is up: 16 s of that.
+  while (boss->shielded) {
+    boss->health -= 100;
+    boss->stepUpdate(5);
+  }
+  EXPECT_FALSE(boss->dead);
+  EXPECT_EQ(boss->lives, 2);
+  EXPECT_EQ(boss->wreckTimer, countdown);
+}
+
 TEST_F(Boss, SmokesFasterAsItLosesLives) {
   knockOut();
   boss->shielded = false;
