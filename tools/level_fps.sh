@@ -10,6 +10,7 @@
 # Usage: tools/level_fps.sh [BUILD_DIR] [SECONDS] [LEVEL...]
 #        (default: build beside this script's repository, 20 s, every level of the campaign and
 #        the title)
+#        XVFB_RANGE="FIRST LAST" picks the Xvfb display numbers to try (default 91 to 140).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,7 +43,7 @@ cleanup() {
 }
 trap cleanup EXIT
 display=""
-for n in $(seq 91 140); do
+for n in $(seq ${XVFB_RANGE:-91 140}); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
   Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!

@@ -340,6 +340,13 @@ TEST(Campaign, TheTitleSceneHasLifeAndNoTank) {
   EXPECT_GE(title.countType("Plane"), 1);
   EXPECT_GE(title.countType("Character"), 1);
   EXPECT_GE(title.countType("Floater"), 1);
+  // The title camera stands at the origin just above the sand and sees only a thin letterbox:
+  // anything near it fills the picture and hides the camp.
+  for (const LevelObject& o : title.objects) {
+    if (!o.known) continue;
+    EXPECT_GT(outlineDistance({0, 0}, worldOutline(o)), 8.0)
+        << o.definition << " at line " << o.line << " crowds the title camera";
+  }
 }
 
 TEST(Campaign, CampaignNotesListEveryLevel) {
