@@ -20,6 +20,14 @@ bool elementText(gui::IGUIEnvironment* gui, s32 id, std::string& text) {
   return true;
 }
 
+/// Takes the editor's three windows off the screen: the title and the play loop draw the GUI
+/// too, and would otherwise show them over the menu or the level.
+void removeEditorWindows(gui::IGUIEnvironment* gui) {
+  using namespace editor_ids;
+  for (s32 id : {fileWindow, toolboxWindow, levelWindow})
+    if (gui::IGUIElement* window = gui->getRootGUIElement()->getElementFromId(id, false)) window->remove();
+}
+
 }  // namespace
 
 void Game::runEditor() {
@@ -168,9 +176,7 @@ void Game::handleEditorGuiEvent() {
           break;
         case testButton:
           saveLevel("testBackup");
-          for (s32 id : {fileWindow, toolboxWindow, levelWindow})
-            if (gui::IGUIElement* window = guiEnvironment->getRootGUIElement()->getElementFromId(id, false))
-              window->remove();
+          removeEditorWindows(guiEnvironment);
           editorMode = false;
           holding = false;
           heldNode = nullptr;
@@ -180,6 +186,7 @@ void Game::handleEditorGuiEvent() {
           clearLevel();
           break;
         case exitButton:
+          removeEditorWindows(guiEnvironment);
           editorMode = false;
           break;
         case selectFileButton:

@@ -314,6 +314,10 @@ TEST_F(LevelEditor, ExitChangeClearAndSnapButtons) {
   EXPECT_TRUE(game.snapToGrid);
   guiEvent(106);
   EXPECT_FALSE(game.editorMode);
+  // The title screen draws the GUI: the windows of a closed editor must not stay over it.
+  EXPECT_EQ(element(100), nullptr);
+  EXPECT_EQ(element(200), nullptr);
+  EXPECT_EQ(element(300), nullptr);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 # The shipped game as a player starts it, driven with real keys: the intro skipped with
 # space, the title menu, Continue greyed for an empty slot and live for one with progress,
 # Escape stepping back and then ending the program with status 0; a new game through the
-# controls screens to level "1" and its start banner.
+# controls screens to level "1" and its start banner; its pause menu quits back to the title.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/title_menu.sh"
 
 harness_start_xvfb
 harness_prepare_game "DriverType: OpenGL
@@ -17,44 +18,6 @@ printf '2\nTugxplOqjvjng\n1' >"$game/SavDat/B.kgs"
 rm -f "$game/SavDat/A.kgs"
 # A flat-colour stand-in makes the start banner easy to find.
 convert -size 270x140 xc:'#ff00ff' "$game/2dnImg/GO.png"
-
-# menu_distance PICTURE: how far the menu area (270 x 60 at (185, 378)) is from the picture
-# drawn at full brightness over black, 0..1.
-menu_distance() {
-  local shot
-  shot=$(harness_shot menu)
-  convert "$shot" -crop 270x60+185+378 +repage "$SCRATCH/menu-crop.png"
-  convert "$game/2dnImg/$1" -background black -flatten -crop 270x60+0+0 +repage "$SCRATCH/menu-ref.png"
-  compare -metric RMSE "$SCRATCH/menu-crop.png" "$SCRATCH/menu-ref.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
-}
-
-# wait_for_menu PICTURE SECONDS: screenshots until the menu shows that picture.
-wait_for_menu() {
-  local i d=1
-  for i in $(seq 1 $(($2 * 4))); do
-    d=$(menu_distance "$1")
-    [ "$(echo "$d < 0.06" | bc)" = 1 ] && return 0
-    sleep 0.25
-  done
-  echo "menu is $d away from $1"
-  return 1
-}
-
-# A key held long enough for a slow frame to see it, but shorter than the menu's fade, so
-# it counts once.
-tap() { harness_key "$1" 0.3; }
-
-# skip_intro: starts the game and skips the intro with space; the slot menu must follow.
-skip_intro() {
-  harness_start_game
-  harness_find_window "Dustrunner!" || { fail "no window"; harness_finish; }
-  sleep 2
-  [ "$(echo "$(harness_brightness "$(harness_shot intro)") > 0.02" | bc)" = 1 ] &&
-    pass "the intro shows its first picture" || fail "the intro is black"
-  tap space
-  wait_for_menu TitleMenuSlotA.png 20 && pass "space skips the intro; the title menu offers slot A" ||
-    fail "no slot menu after skipping the intro"
-}
 
 # The menus: an empty slot and one with progress, stepping back, leaving.
 skip_intro
@@ -108,6 +71,42 @@ for i in $(seq 1 80); do
   sleep 0.1
 done
 [ "$seen" = 1 ] && pass "level 1 starts with its GO banner" || fail "no GO banner after the controls"
+
+# The pause menu in level 1: Escape opens it on Resume, the up arrow wraps round to Quit to
+# title, Return leaves the level for the title menu, still on slot A.
+# pause_distance PICTURE: how far the pause area (300 x 130 at the bottom left) is from the
+# picture's lower part, the only part drawn.
+pause_distance() { distance_to "$1" 300x130+0+350 300x130+0+270; }
+# press_until KEY PICTURE: taps a key briefly until the pause area shows the picture. A menu
+# move waits a second of game time after the last, which a slow frame can use up at once, so
+# a long press could move twice; a short one may be missed and is simply tapped again.
+press_until() {
+  local i j
+  for i in $(seq 1 10); do
+    harness_key "$1" 0.08
+    for j in $(seq 1 6); do
+      near "$(pause_distance "$2")" && return 0
+      sleep 0.25
+    done
+  done
+  return 1
+}
+for i in $(seq 1 20); do
+  [ "$(convert "$(harness_shot banner-gone)" -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' \
+    -colorspace gray -format '%[fx:mean>0 ? 1 : 0]' info:)" = 0 ] && break
+  sleep 0.25
+done
+press_until Escape pausemenu1.png && pass "Escape in level 1 opens the pause menu on Resume" ||
+  fail "no pause menu after Escape ($(pause_distance pausemenu1.png))"
+press_until Up pausemenu3.png && pass "the up arrow wraps round to Quit to title" ||
+  fail "the pause menu did not reach Quit to title ($(pause_distance pausemenu3.png))"
+for i in $(seq 1 10); do
+  harness_key Return 0.08
+  sleep 0.5
+  near "$(pause_distance pausemenu3.png)" || break
+done
+wait_for_menu TitleMenuPlayOption.png 30 && pass "Quit to title returns to the title menu, slot A on Play" ||
+  fail "no title menu after quitting level 1"
 harness_close_game
-[ "$GAME_STATUS" = 0 ] && pass "closing the window during play ends with status 0" || fail "status $GAME_STATUS"
+[ "$GAME_STATUS" = 0 ] && pass "closing the window on the title ends with status 0" || fail "status $GAME_STATUS"
 harness_finish
