@@ -1,9 +1,10 @@
-// A fixture level played through the real play loop in a real window. The shipped game has
-// no way yet to reach a level from the title; this program stands in for it: it starts the
-// game exactly as shipped, then plays the level "fixture" (with "cannon" as its argument, in
-// the hidden cannon mode). On standard output it reports what a script needs to know to
-// drive it with real keys: level starts, the pause menu and play state, the player's tank,
-// the first crate, and the rubble of walls shot to pieces.
+// A fixture level played through the real play loop in a real window. The shipped game
+// reaches any level from the title (a save slot continued), but tells nothing of what goes on
+// in it; this program stands in for it where a script must know where the bodies are: it
+// starts the game exactly as shipped, then plays the level "fixture" (with "cannon" as its
+// argument, in the hidden cannon mode). On standard output it reports what a script needs to
+// know to drive it with real keys: level starts, the pause menu and play state, the player's
+// tank, the first crate, and the rubble of walls shot to pieces.
 #include <unistd.h>
 
 #include <cmath>

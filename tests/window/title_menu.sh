@@ -26,7 +26,8 @@ logo_in_shot() { distance_in LumenforgeLogo.png 640x324+0+90 640x324+0+0; }
 title_in_shot() { distance_in title.png 600x100+20+40 600x100+0+0; }
 
 # near DISTANCE: whether a distance says "this picture is on screen".
-near() { [ "$(echo "$1 < 0.06" | bc)" = 1 ]; }
+# (compare writes a very small distance as "3e-05", which bc cannot read.)
+near() { [[ "$1" =~ ^[0-9.]+(e-[0-9]+)?$ ]] && awk -v d="$1" 'BEGIN { exit !(d < 0.06) }'; }
 
 # wait_for_menu PICTURE SECONDS: screenshots until the menu shows that picture.
 wait_for_menu() {
@@ -58,11 +59,13 @@ skip_intro() {
     harness_finish
   }
   local i d=1 bright=0
+  : >"$SCRATCH/skip_intro.log"
   for i in $(seq 1 120); do
     harness_shot screen >/dev/null
     d=$(logo_in_shot)
     near "$d" && break
     bright=$(harness_brightness "$SCRATCH/screen.png")
+    echo "$(date +%T) logo $d brightness $bright" >>"$SCRATCH/skip_intro.log"
     [ "$(echo "$bright > 0.02" | bc)" = 1 ] && break
     sleep 0.25
   done
@@ -73,15 +76,19 @@ skip_intro() {
   else
     fail "the intro stays black ($d)"
   fi
-  local presses=0 pressed_at=0 on_title=0
+  local presses=0 pressed_at=0 on_title=0 menu title
+  # What each look at the screen saw, kept for a failure's report.
   for i in $(seq 1 240); do
     harness_shot screen >/dev/null
-    if near "$(distance_in TitleMenuSlotA.png 270x60+185+378 270x60+0+0)"; then
+    menu=$(distance_in TitleMenuSlotA.png 270x60+185+378 270x60+0+0)
+    title=$(title_in_shot)
+    echo "$(date +%T) menu $menu title $title presses $presses" >>"$SCRATCH/skip_intro.log"
+    if near "$menu"; then
       [ "$presses" -gt 1 ] && echo "space was pressed $presses times"
       pass "space skips the intro; the title menu offers slot A"
       return 0
     fi
-    near "$(title_in_shot)" && on_title=1
+    near "$title" && on_title=1
     if [ "$on_title" = 0 ] && [ "$presses" -lt 4 ] && [ "$(date +%s)" -ge $((pressed_at + 10)) ]; then
       tap space
       presses=$((presses + 1))
@@ -90,5 +97,6 @@ skip_intro() {
     sleep 0.25
   done
   fail "no slot menu after skipping the intro"
+  cat "$SCRATCH/skip_intro.log"
   return 1
 }
