@@ -129,6 +129,14 @@ void LevelDriver::fire() {
   if (game.controlled) game.controlled->primaryFire(kDt);
 }
 
+void LevelDriver::forward() {
+  if (game.controlled) game.controlled->driveForward(kDt);
+}
+
+void LevelDriver::back() {
+  if (game.controlled) game.controlled->driveBack(kDt);
+}
+
 void LevelDriver::slide(bool left) {
   if (!game.controlled) return;
   if (left)

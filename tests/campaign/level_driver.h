@@ -34,6 +34,8 @@ class LevelDriver {
 
   // Controls for the coming frame; each is one held key.
   void fire();
+  void forward();
+  void back();
   /// Slides sideways: positive to the tank's left.
   void slide(bool left);
   /// Turns toward a bearing (degrees, 0 along +y, 90 along +x) and reports whether the tank

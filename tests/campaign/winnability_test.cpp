@@ -21,6 +21,8 @@ namespace {
 
 using Point = LevelDriver::Point;
 
+constexpr double kPi = 3.141592653589793;
+
 /// Stand off from a shell-firing enemy, face it, and blow its shells back as they come.
 void duelWithShooter(LevelDriver& d, GameNode* enemy, double standoff) {
   if (d.guardAgainstShells()) return;
@@ -179,12 +181,181 @@ void openTheGate(LevelDriver& d) {
   if (mine) shove(d, mine, LevelDriver::at(wall));
 }
 
+/// Straight at a point with no path planning (where nothing is in the way), at most at `speed`.
+void headFor(LevelDriver& d, Point target, double speed) {
+  const GameNode* t = d.tank();
+  if (d.distanceTo(target) < 0.5) return;
+  const double rad = t->angle * kPi / 180;
+  const double forward = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
+  const double wanted = std::min(speed, 0.003 * d.distanceTo(target) + 0.001);
+  if (d.facePoint(target, 6) && forward < wanted)
+    d.forward();
+  else if (forward > wanted + 0.002)
+    d.back();
+}
+
+/// Keeps the nose on `aim` and drives or slides, whichever way the hull points, towards
+/// `target` at up to `speed`, braking as it gets there.
+void moveFacing(LevelDriver& d, Point target, Point aim, double speed) {
+  const GameNode* t = d.tank();
+  d.facePoint(aim, 3);
+  const double dist = d.distanceTo(target);
+  const double want = std::min(speed, 0.003 * dist);
+  const double vx = dist > 1e-6 ? (target.x - t->position.X) / dist * want : 0;
+  const double vy = dist > 1e-6 ? (target.y - t->position.Y) / dist * want : 0;
+  const double rad = t->angle * kPi / 180;
+  const double forward = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
+  const double left = -t->velocity.X * std::cos(rad) + t->velocity.Y * std::sin(rad);
+  const double wantForward = vx * std::sin(rad) + vy * std::cos(rad);
+  const double wantLeft = -vx * std::cos(rad) + vy * std::sin(rad);
+  if (forward < wantForward - 0.0005)
+    d.forward();
+  else if (forward > wantForward + 0.0005)
+    d.back();
+  if (left < wantLeft - 0.0005)
+    d.slide(true);
+  else if (left > wantLeft + 0.0005)
+    d.slide(false);
+}
+
+/// Blows back a shell that is really on its way (not one crawling against a fence); true while
+/// one is.
+bool blowBackIncoming(LevelDriver& d) {
+  const GameNode* t = d.tank();
+  const GameNode* threat = nullptr;
+  double nearest = 7;
+  for (const GameNode* s : bodiesNamed({"shell"})) {
+    const double dx = t->position.X - s->position.X, dy = t->position.Y - s->position.Y;
+    const double dist = std::hypot(dx, dy);
+    const double speed = std::hypot(s->velocity.X, s->velocity.Y);
+    if (dist >= nearest || dist < 1e-6 || speed <= 0) continue;
+    const double closing = (s->velocity.X * dx + s->velocity.Y * dy) / dist;
+    const double miss = std::fabs(s->velocity.X * dy - s->velocity.Y * dx) / speed;
+    if (closing > 0.008 && miss < 2.0) threat = s, nearest = dist;
+  }
+  if (!threat) return false;
+  if (d.facePoint(LevelDriver::at(threat), 8) && nearest < 3.6) d.fire();
+  return true;
+}
+
+/// Where a hinged door's free end is: its outline reaches three units along its own x axis.
+Point doorTip(const GameNode* door) {
+  const double t = door->angle * kPi / 180;
+  return {door->position.X + 3 * std::cos(t), door->position.Y - 3 * std::sin(t)};
+}
+
+/// Runs at a door from `from`, nose north, again and again: each bump swings it further open
+/// (a steady push only stalls against it).
+void bumpDoorOpen(LevelDriver& d, Point from) {
+  const GameNode* t = d.tank();
+  const bool aimed = d.face(0, 3);
+  const double off = t->position.X - from.x;
+  if (std::fabs(off) > 0.2 && off * t->velocity.X >= -0.001) d.slide(off > 0);
+  const bool stalled = t->velocity.Y < 0.002;
+  if (t->position.Y < from.y || (!stalled && aimed) || t->position.Y > 12.8)
+    d.forward();
+  else
+    d.back();
+}
+
+// Level 9's ground: the blowers at x = -13 blow east along the road (y -11 to 6.5), the turrets'
+// yard lies north of y = 14 behind a hinged door at x -1.5 to 1.5.
+constexpr double kBehindTheBlowers = -18;
+constexpr double kYard = 15.5;
+const Point kDoorway{0.2, 9.0};
+
+/// In the turrets' yard: the east turret first, from beside it along the fence, where it hides
+/// its neighbour, nose on it all the way so that its shells come from in front; then the other
+/// one face to face.
+void fightInTheYard(LevelDriver& d) {
+  GameNode* east = nullptr;
+  for (GameNode* e : bodiesNamed({"EnemyTurret"}))
+    if (e->position.X > 0) east = e;
+  if (!east) {
+    fightDodging(d);
+    return;
+  }
+  // A hurt hull cannot blow: out of the way of shells and still until it has mended.
+  const GameNode* t = d.tank();
+  const bool hurt = t->health < t->maxHealth;
+  if (hurt ? d.dodgeShells() : blowBackIncoming(d)) return;
+  const Point p = LevelDriver::at(t);
+  const Point aim = LevelDriver::at(east);
+  const Point spot{aim.x + 3.7, aim.y - 0.5};
+  if (hurt)
+    moveFacing(d, p, aim, 0);
+  else if (d.distanceTo(spot) > 0.6)
+    moveFacing(d, p.x < spot.x - 1.5 && p.y < spot.y - 4 ? Point{spot.x - 0.4, 17.5} : spot, aim, 0.006);
+  else
+    moveFacing(d, spot, aim, 0.002);
+}
+
+/// Towards the yard without crossing the road: out of the wind if blown onto it, round the
+/// blowers' backs (they blow only one way), along the fence to the door, bump it open and
+/// through past its free end. False once in the yard.
+bool reachTheYard(LevelDriver& d) {
+  const Point p = LevelDriver::at(d.tank());
+  if (p.y > kYard) return false;
+  if (p.x > -14.5 && p.y > -11 && p.y < 6.5) {
+    d.driveTo({p.x, -13}, 0.8);  // blown onto the road: out southward, across the wind
+    return true;
+  }
+  const bool west = p.x < kBehindTheBlowers + 1.5;
+  if (p.y < 7) {
+    d.driveTo(west ? Point{kBehindTheBlowers, 9} : Point{kBehindTheBlowers, -13}, 0.8);
+    return true;
+  }
+  if (p.y < 13) {
+    if (p.x < -3.5)
+      headFor(d, {-3, kDoorway.y}, 0.012);
+    else if (std::fabs(p.x - kDoorway.x) > 1.0 && p.y < 11)
+      headFor(d, kDoorway, 0.004);
+    else
+      bumpDoorOpen(d, kDoorway);
+    return true;
+  }
+  const std::vector<GameNode*> doors = bodiesNamed({"Door"});
+  const Point tip = doors.empty() ? Point{kDoorway.x, 14} : doorTip(doors.front());
+  if (tip.y > 14.5 && tip.x < 2.5)
+    headFor(d, {std::max(tip.x + 1.6, 0.5), tip.y + 1.0}, 0.005);
+  else
+    headFor(d, {kDoorway.x, 17}, 0.005);
+  return true;
+}
+
+/// Level 9: the blowers sweep the road east onto the spikes and mines. The tank waits south of
+/// the road, so the hunter has to cross the wind to get at it, and blows back whatever shell
+/// still comes; then round to the yard's door and in, where each turret gets its shell back.
+void crosswind(LevelDriver& d) {
+  const Point p = LevelDriver::at(d.tank());
+  // At the door the only shells come through it from the turrets: blow them back.
+  const bool atDoor = p.y > 8.5 && p.y < kYard && std::fabs(p.x) < 6;
+  if (atDoor ? blowBackIncoming(d) : (d.keepClearOfHazards() || d.dodgeShells())) return;
+  const std::vector<GameNode*> hunters = bodiesNamed({"EnemyHoverTank"});
+  if (!hunters.empty() && p.y < -11) {
+    const Point post{1, -15.5};
+    if (d.distanceTo(post) > 1.5)
+      d.driveTo(post, 1.0);
+    else
+      d.facePoint(LevelDriver::at(hunters.front()), 3);
+    return;
+  }
+  if (!reachTheYard(d)) fightInTheYard(d);
+}
+
+/// Level 9 after the last turret: the flag is in the yard, through the door.
+void intoTheYardForTheFlag(LevelDriver& d) {
+  if (!reachTheYard(d)) touchTheFlag(d);
+}
+
 struct LevelPlan {
   const char* level;
   /// The level's par time in CAMPAIGN.md; the driver gets half as long again.
   int parSeconds;
   /// Called once per frame while the level is being played and enemies remain.
   std::function<void(LevelDriver&)> fight;
+  /// Called once per frame once every enemy is gone, until the flag is touched.
+  std::function<void(LevelDriver&)> finish = touchTheFlag;
 };
 
 // Levels whose driver wins them every time. The others are not yet proven by a driver here.
@@ -196,6 +367,7 @@ const LevelPlan kPlans[] = {
     {"5", 120, fightEvading},  // hunters among spikes and blades, and a turret
     {"6", 90, fightAnywhere},  // dozers baited over mines
     {"7", 150, fightDodging},  // shells from four sides dodged; balls, coils and mines do the rest
+    {"9", 150, crosswind, intoTheYardForTheFlag},  // round the wind, through the door, turrets
 };
 
 /// One line of play: the tank, every enemy, and how many mines and shells are about.
@@ -240,7 +412,7 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
   const int limitMillis = plan.parSeconds * 1500;
   while (d.elapsed() < limitMillis && d.tank() && d.playState() != PlayState::won) {
     if (d.playState() == PlayState::allEnemiesDestroyed)
-      touchTheFlag(d);
+      plan.finish(d);
     else
       plan.fight(d);
     d.frame();
