@@ -3,7 +3,7 @@
 # menu) at 1280 x 720 in an OpenGL window under Xvfb (Mesa llvmpipe), with the frame pacing off
 # and on. Prints one line per run: SCREEN PACING frames seconds fps cpu%.
 #   bench/screen_fps_bench.sh [BUILD_DIR] [SECONDS]   (a build with DUSTRUNNER_BENCHMARKS=ON)
-#   XVFB_RANGE="FIRST LAST" picks the Xvfb display numbers to try (default 91 to 140).
+#   HARNESS_DISPLAYS="FIRST-LAST" picks the Xvfb displays to try (default 91-140).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build-bench}" && pwd)
@@ -19,7 +19,8 @@ trap cleanup EXIT
 cp -r "$build/game" "$work/game"
 printf 'DriverType: OpenGL\nWindowSize: 1280x720\nAntiAlias: Off\nShadows: Off\nFullScreen: Off\nMusic: Off' \
   >"$work/game/Config.txt"
-for n in $(seq ${XVFB_RANGE:-91 140}); do
+range=${HARNESS_DISPLAYS:-91-140}
+for n in $(seq "${range%-*}" "${range#*-}"); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
   Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!

@@ -67,12 +67,18 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
 
   device->setWindowCaption(L"Dustrunner!");
 
+  // The sky faces are drawn at about one texel to a pixel and the floor's detail is already
+  // held to what a pixel can show, so mipmaps add nothing to them; without them the software
+  // renderer fills the screen's sky and sand about a sixth faster.
+  const bool mipmaps = videoDriver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+  videoDriver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
   skybox = sceneManager->addSkyBoxSceneNode(videoDriver->getTexture("2dnImg/SBoxDesertTop.jpg"),
                                             videoDriver->getTexture("2dnImg/SBoxDesertBottom.jpg"),
                                             videoDriver->getTexture("2dnImg/SBoxDesertWest.jpg"),
                                             videoDriver->getTexture("2dnImg/SBoxDesertEast.jpg"),
                                             videoDriver->getTexture("2dnImg/SBoxDesertNorth.jpg"),
                                             videoDriver->getTexture("2dnImg/SBoxDesertSouth.jpg"), 0, -1);
+  videoDriver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmaps);
   // The world's up is -z, so the box is turned until its top faces that way.
   skybox->setRotation(core::vector3df(-90, 0, 0));
   skybox->setMaterialFlag(video::EMF_LIGHTING, false);

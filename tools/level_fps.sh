@@ -10,7 +10,11 @@
 # Usage: tools/level_fps.sh [BUILD_DIR] [SECONDS] [LEVEL...]
 #        (default: build beside this script's repository, 20 s, every level of the campaign and
 #        the title)
-#        XVFB_RANGE="FIRST LAST" picks the Xvfb display numbers to try (default 91 to 140).
+#        HARNESS_DISPLAYS="FIRST-LAST" picks the Xvfb displays to try (default 91-140), as for
+#        the window tests.
+#
+# Each figure has the one-minute load average beside it, read as that level's run ended: above
+# the number of cores, other programs took turns with this one and its frames a second are low.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,7 +47,8 @@ cleanup() {
 }
 trap cleanup EXIT
 display=""
-for n in $(seq ${XVFB_RANGE:-91 140}); do
+range=${HARNESS_DISPLAYS:-91-140}
+for n in $(seq "${range%-*}" "${range#*-}"); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
   Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -54,25 +59,24 @@ done
 [ -n "$display" ] || { echo "cannot start Xvfb" >&2; exit 1; }
 
 cp -r "$build/game" "$work/game"
-declare -A fps cpu
-load_before=$(cut -d' ' -f1 /proc/loadavg)
+declare -A fps cpu load
 for shadows in Off On; do
   printf 'DriverType: OpenGL\nWindowSize: 1280x720\nAntiAlias: Off\nShadows: %s\nFullScreen: Off\nMusic: Off\n' \
     "$shadows" >"$work/game/Config.txt"
   while read -r level frames elapsed rate millis triangles; do
     fps[$level,$shadows]=$rate
     cpu[$level,$shadows]=$millis
+    load[$level,$shadows]=$(cut -d' ' -f1 /proc/loadavg)
   done < <(cd "$work/game" && DISPLAY="$display" "$build/tools/dustrunner_level_viewer" fps "$seconds" "${levels[@]}" 2>/dev/null |
-    grep -v -e '^Loading' -e '^Kestrel')
+    grep --line-buffered -v -e '^Loading' -e '^Kestrel')
 done
-load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 echo "Measured $(date -u '+%Y-%m-%d %H:%M') UTC: first $seconds s of each level, player idle, 1280x720,"
-echo "OpenGL under Xvfb (Mesa's software renderer), $(nproc) cores, load average $load_before before"
-echo "and $load_after after."
+echo "OpenGL under Xvfb (Mesa's software renderer), $(nproc) cores."
 echo
-echo "| Level | fps, shadows off | CPU ms a frame, off | fps, shadows on | CPU ms a frame, on |"
-echo "|---|---|---|---|---|"
+echo "| Level | fps, shadows off | CPU ms a frame, off | load, off | fps, shadows on | CPU ms a frame, on | load, on |"
+echo "|---|---|---|---|---|---|---|"
 for level in "${levels[@]}"; do
-  echo "| $level | ${fps[$level,Off]:-?} | ${cpu[$level,Off]:-?} | ${fps[$level,On]:-?} | ${cpu[$level,On]:-?} |"
+  echo "| $level | ${fps[$level,Off]:-?} | ${cpu[$level,Off]:-?} | ${load[$level,Off]:-?} |" \
+    "${fps[$level,On]:-?} | ${cpu[$level,On]:-?} | ${load[$level,On]:-?} |"
 done

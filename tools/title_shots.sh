@@ -7,7 +7,7 @@
 #
 # Usage: tools/title_shots.sh GAME_DIR OUT_DIR [STEP] [SIZE...]
 #        (default step 3 s, sizes 1280x720 and 1024x768; shadows on)
-#        XVFB_RANGE="FIRST LAST" picks the Xvfb display numbers to try (default 91 to 140).
+#        HARNESS_DISPLAYS="FIRST-LAST" picks the Xvfb displays to try (default 91-140).
 set -euo pipefail
 
 game_dir=$(cd "$1" && pwd)
@@ -30,7 +30,8 @@ trap cleanup EXIT
 
 for size in "${sizes[@]}"; do
   display=""
-  for n in $(seq ${XVFB_RANGE:-91 140}); do
+  range=${HARNESS_DISPLAYS:-91-140}
+  for n in $(seq "${range%-*}" "${range#*-}"); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
