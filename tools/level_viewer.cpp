@@ -8,7 +8,8 @@
 //   dustrunner_level_viewer fps SECONDS LEVEL...     plays each level with the player idle for that
 //                                                    many seconds of real time and prints
 //                                                    "LEVEL frames seconds fps cpu-ms-per-frame
-//                                                    triangles-per-frame"
+//                                                    triangles-per-frame"; a level without a
+//                                                    tank is seen from the title camera
 #include <irrlicht.h>
 
 #include <algorithm>
@@ -156,6 +157,15 @@ int measureFps(double seconds, const std::string& level) {
     const irr::u32 now = timer->getRealTime();
     if (now - start >= irr::u32(seconds * 1000)) break;
     playFrame(int(now - last));
+    if (!game.controlled) {
+      // No tank (the title scene): the title camera, turning slowly just above the origin.
+      // Without the letterbox the whole screen shows the scene, so this costs more than the
+      // title screen itself.
+      const float turn = float((now - start) * 0.01 * irr::core::DEGTORAD64);
+      game.cameraRig.camera->setUpVector(vector3df(0, 0, -1));
+      game.cameraRig.camera->setPosition(vector3df(0, 0, -0.3f));
+      game.cameraRig.camera->setTarget(vector3df(std::sin(turn), std::cos(turn), -0.3f));
+    }
     last = now;
     game.renderFrame();
     triangles += game.videoDriver->getPrimitiveCountDrawn();
