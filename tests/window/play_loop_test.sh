@@ -111,6 +111,8 @@ press_until() {
   return 1
 }
 
+# The pause menu also follows the mouse's height; keep the pointer where the game centres it.
+harness_mouse_move 320 240
 press_until Escape 255,0,0 && pass "Escape shows the first pause picture" ||
   fail "after Escape the pause area is $(pause_colour "$SCRATCH/press-Escape.png")"
 press_until s 0,255,0 && pass "S moves to the second pause picture" ||
@@ -142,6 +144,7 @@ for i in $(seq 1 10); do
   sleep 0.5
   c=$(pause_colour "$(harness_shot pause-p)")
   case "$c" in 255,0,0 | 0,255,0 | 0,0,255)
+    cp "$SCRATCH/pause-p.png" "$SCRATCH/pause-p-failed.png"
     fail "P showed a pause picture ($c)"
     break
     ;;

@@ -20,10 +20,10 @@ distance_to() {
 # menu_distance PICTURE: how far the menu area (270 x 60 at (185, 378)) is from the picture.
 menu_distance() { distance_to "$1" 270x60+185+378 270x60+0+0; }
 
-# The intro's first picture (640 x 324 at (0, 90)), and the top of the title picture (at
-# (20, 40), always over the letterbox's black), on the last screenshot.
+# The intro's first picture (640 x 324 at (0, 90)) and its second (400 x 100, centred), on the
+# last screenshot.
 logo_in_shot() { distance_in LumenforgeLogo.png 640x324+0+90 640x324+0+0; }
-title_in_shot() { distance_in title.png 600x100+20+40 600x100+0+0; }
+credit_in_shot() { distance_in FrontCredit.png 400x100+120+190 400x100+0+0; }
 
 # near DISTANCE: whether a distance says "this picture is on screen".
 # (compare writes a very small distance as "3e-05", which bc cannot read.)
@@ -45,54 +45,45 @@ wait_for_menu() {
 # it counts once.
 tap() { harness_key "$1" 0.3; }
 
-# skip_intro: starts the game, waits for the intro to draw (its first picture, unless a slow
-# first frame has already carried the clock past it) and skips the intro with space; the slot
-# menu must follow. The skip is polled once a frame, and a frame slower than the key press
-# misses it, so space is pressed again when neither the menu nor the title picture has come
-# ten seconds after the last press. Once the title picture shows, nothing more is pressed:
-# its fade-in takes five seconds and the menu takes input only seconds after that, so a
-# space can never reach the menu itself.
+# skip_intro: starts the game, waits for the intro's first picture and skips the intro with
+# space; the slot menu must follow. Space is pressed only while one of the intro's first two
+# pictures is on screen, and again when it is still there two seconds later: the skip is polled
+# once a frame, and a frame slower than the key press misses it. A space pressed on any other
+# screen could reach the menu itself; if both pictures go by unskipped, the intro ends by
+# itself after about a hundred seconds.
 skip_intro() {
   harness_start_game
   harness_find_window "Dustrunner!" || {
     fail "no window"
     harness_finish
   }
-  local i d=1 bright=0
-  : >"$SCRATCH/skip_intro.log"
-  for i in $(seq 1 120); do
-    harness_shot screen >/dev/null
-    d=$(logo_in_shot)
-    near "$d" && break
-    bright=$(harness_brightness "$SCRATCH/screen.png")
-    echo "$(date +%T) logo $d brightness $bright" >>"$SCRATCH/skip_intro.log"
-    [ "$(echo "$bright > 0.02" | bc)" = 1 ] && break
-    sleep 0.25
-  done
-  if near "$d"; then
-    pass "the intro shows its first picture"
-  elif [ "$(echo "$bright > 0.02" | bc)" = 1 ]; then
-    pass "the intro shows a picture (its logo went by before the first screenshot)"
-  else
-    fail "the intro stays black ($d)"
-  fi
-  local presses=0 pressed_at=0 on_title=0 menu title
+  local start logo credit menu seen="" presses=0 pressed_at=0
+  start=$(date +%s)
   # What each look at the screen saw, kept for a failure's report.
-  for i in $(seq 1 240); do
+  : >"$SCRATCH/skip_intro.log"
+  while [ "$(date +%s)" -lt $((start + 180)) ]; do
     harness_shot screen >/dev/null
     menu=$(distance_in TitleMenuSlotA.png 270x60+185+378 270x60+0+0)
-    title=$(title_in_shot)
-    echo "$(date +%T) menu $menu title $title presses $presses" >>"$SCRATCH/skip_intro.log"
     if near "$menu"; then
+      case "$seen" in
+        logo) pass "the intro shows its first picture" ;;
+        credit) pass "the intro shows its pictures (the logo went by before the first look)" ;;
+        *) fail "no picture of the intro was recognised" ;;
+      esac
       [ "$presses" -gt 1 ] && echo "space was pressed $presses times"
       pass "space skips the intro; the title menu offers slot A"
       return 0
     fi
-    near "$title" && on_title=1
-    if [ "$on_title" = 0 ] && [ "$presses" -lt 4 ] && [ "$(date +%s)" -ge $((pressed_at + 10)) ]; then
-      tap space
-      presses=$((presses + 1))
-      pressed_at=$(date +%s)
+    logo=$(logo_in_shot)
+    credit=$(credit_in_shot)
+    echo "$(date +%T) menu $menu logo $logo credit $credit presses $presses" >>"$SCRATCH/skip_intro.log"
+    if near "$logo" || near "$credit"; then
+      [ -z "$seen" ] && { near "$logo" && seen=logo || seen=credit; }
+      if [ "$(date +%s)" -ge $((pressed_at + 2)) ]; then
+        tap space
+        presses=$((presses + 1))
+        pressed_at=$(date +%s)
+      fi
     fi
     sleep 0.25
   done
