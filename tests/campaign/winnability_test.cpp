@@ -348,6 +348,73 @@ void intoTheYardForTheFlag(LevelDriver& d) {
   if (!reachTheYard(d)) touchTheFlag(d);
 }
 
+// Level 8's start lies this far south, where the balls' shadows are wide.
+constexpr double kCrossfireBackLine = -21;
+
+/// Level 8: a wrecking ball lies in front of each machine gun. The tank comes up the line
+/// through the gun and its ball from far back, where the ball hides it from that gun and the
+/// containers from the other, and blasts the ball into the gunner. First the dozer is baited
+/// over the mines by the start; the turret comes last, face to face.
+void crossfire(LevelDriver& d) {
+  const std::vector<GameNode*> dozers = bodiesNamed({"EnemyDozer"});
+  if (!dozers.empty()) {
+    // It charges from the start's first moment, across the mines: wait for it, nose on it.
+    GameNode* dozer = dozers.front();
+    if (dozer->health < 0 || d.distanceTo(LevelDriver::at(dozer)) < 5)
+      baitDozer(d, dozer);
+    else
+      d.facePoint(LevelDriver::at(dozer), 3);
+    return;
+  }
+  std::vector<GameNode*> guns = bodiesNamed({"EnemyMGTurret"});
+  std::sort(guns.begin(), guns.end(), [](const GameNode* a, const GameNode* b) { return a->position.X < b->position.X; });
+  const GameNode* t = d.tank();
+  const Point p = LevelDriver::at(t);
+  for (GameNode* gun : guns) {
+    const Point g = LevelDriver::at(gun);
+    GameNode* ball = nearestTo(g, bodiesNamed({"WreckingBall"}));
+    if (!ball) continue;
+    const Point b = LevelDriver::at(ball);
+    const double len = std::hypot(b.x - g.x, b.y - g.y);
+    if (len > 8 || len < 1e-6) continue;
+    if (d.keepClearOfHazards(0.3) || d.dodgeShells()) return;
+    const Point dir{(b.x - g.x) / len, (b.y - g.y) / len};  // from the gun through its ball
+    auto onLine = [&](double k) { return Point{b.x + dir.x * k, b.y + dir.y * k}; };
+    const double along = (p.x - b.x) * dir.x + (p.y - b.y) * dir.y;
+    const double off = (p.x - b.x) * -dir.y + (p.y - b.y) * dir.x;
+    // Far back on the line lies the start's latitude: there the tank goes along, sideways,
+    // deep in the ball's shadow (and the crates' and containers'), never near its edge.
+    const double farBack = (b.y - kCrossfireBackLine) / -dir.y;
+    const Point entry = onLine(farBack);
+    if (std::fabs(off) > 0.7) {
+      if (std::fabs(p.y - entry.y) > 1.5 && std::fabs(p.x - entry.x) > 2)
+        d.driveTo({p.x, entry.y}, 1.0);
+      else
+        d.driveTo(entry, 0.6);
+      return;
+    }
+    const Point spot = onLine(3.0);
+    const bool healthy = t->health >= t->maxHealth;
+    // A ball on the move, or one lying by a burning gun (the wreck's blast throws it back down
+    // the line), can roll back over the tank: out of the line to the side away from the middle
+    // until it lies and the wreck is gone.
+    const bool rolling = ball->velocity.X * ball->velocity.X + ball->velocity.Y * ball->velocity.Y > 0.002 * 0.002;
+    if (rolling || gun->health < gun->maxHealth) {
+      const double side = g.x < 0 ? -1 : 1;
+      moveFacing(d, {b.x + dir.x * std::max(along, 5.0) + side * 3.5, b.y + dir.y * std::max(along, 5.0)}, b, 0.008);
+      return;
+    }
+    if (along > 3.4 || !healthy) {
+      moveFacing(d, along > 3.4 ? spot : p, b, 0.006);
+      return;
+    }
+    moveFacing(d, spot, b, 0.002);
+    if (d.facePoint(b, 2) && std::fabs(off) < 0.35) d.fire();
+    return;
+  }
+  fightDodging(d);
+}
+
 struct LevelPlan {
   const char* level;
   /// The level's par time in CAMPAIGN.md; the driver gets half as long again.
@@ -367,6 +434,7 @@ const LevelPlan kPlans[] = {
     {"5", 120, fightEvading},  // hunters among spikes and blades, and a turret
     {"6", 90, fightAnywhere},  // dozers baited over mines
     {"7", 150, fightDodging},  // shells from four sides dodged; balls, coils and mines do the rest
+    {"8", 180, crossfire},  // dozer over a mine, each gunner under its ball, the turret's shell
     {"9", 150, crosswind, intoTheYardForTheFlag},  // round the wind, through the door, turrets
 };
 
