@@ -377,11 +377,12 @@ void crossfire(LevelDriver& d) {
     const Point b = LevelDriver::at(ball);
     const double len = std::hypot(b.x - g.x, b.y - g.y);
     if (len > 8 || len < 1e-6) continue;
-    if (d.keepClearOfHazards(0.3) || d.dodgeShells()) return;
     const Point dir{(b.x - g.x) / len, (b.y - g.y) / len};  // from the gun through its ball
     auto onLine = [&](double k) { return Point{b.x + dir.x * k, b.y + dir.y * k}; };
     const double along = (p.x - b.x) * dir.x + (p.y - b.y) * dir.y;
     const double off = (p.x - b.x) * -dir.y + (p.y - b.y) * dir.x;
+    // On the line a side-step would show the tank to the gun: there a shell is only blown back.
+    if (d.keepClearOfHazards(0.3) || (std::fabs(off) > 0.7 ? d.dodgeShells() : blowBackIncoming(d))) return;
     // Far back on the line lies the start's latitude: there the tank goes along, sideways,
     // deep in the ball's shadow (and the crates' and containers'), never near its edge.
     const double farBack = (b.y - kCrossfireBackLine) / -dir.y;
