@@ -353,8 +353,8 @@ constexpr double kCrossfireBackLine = -21;
 
 /// Level 8: a wrecking ball lies in front of each machine gun. The tank comes up the line
 /// through the gun and its ball from far back, where the ball hides it from that gun and the
-/// containers from the other, and blasts the ball into the gunner. First the dozer is baited
-/// over the mines by the start; the turret comes last, face to face.
+/// containers from the other, and blasts the ball into the gunner. First the tank waits at the
+/// start for the dozer, which charges over the mines; the turret comes last, face to face.
 void crossfire(LevelDriver& d) {
   const std::vector<GameNode*> dozers = bodiesNamed({"EnemyDozer"});
   if (!dozers.empty()) {
@@ -367,7 +367,8 @@ void crossfire(LevelDriver& d) {
     return;
   }
   std::vector<GameNode*> guns = bodiesNamed({"EnemyMGTurret"});
-  std::sort(guns.begin(), guns.end(), [](const GameNode* a, const GameNode* b) { return a->position.X < b->position.X; });
+  std::sort(guns.begin(), guns.end(),
+            [](const GameNode* a, const GameNode* b) { return a->position.X < b->position.X; });
   const GameNode* t = d.tank();
   const Point p = LevelDriver::at(t);
   for (GameNode* gun : guns) {
@@ -399,10 +400,12 @@ void crossfire(LevelDriver& d) {
     // A ball on the move, or one lying by a burning gun (the wreck's blast throws it back down
     // the line), can roll back over the tank: out of the line to the side away from the middle
     // until it lies and the wreck is gone.
-    const bool rolling = ball->velocity.X * ball->velocity.X + ball->velocity.Y * ball->velocity.Y > 0.002 * 0.002;
+    const bool rolling =
+        ball->velocity.X * ball->velocity.X + ball->velocity.Y * ball->velocity.Y > 0.002 * 0.002;
     if (rolling || gun->health < gun->maxHealth) {
       const double side = g.x < 0 ? -1 : 1;
-      moveFacing(d, {b.x + dir.x * std::max(along, 5.0) + side * 3.5, b.y + dir.y * std::max(along, 5.0)}, b, 0.008);
+      moveFacing(d, {b.x + dir.x * std::max(along, 5.0) + side * 3.5, b.y + dir.y * std::max(along, 5.0)}, b,
+                 0.008);
       return;
     }
     if (along > 3.4 || !healthy) {
@@ -411,6 +414,15 @@ void crossfire(LevelDriver& d) {
     }
     moveFacing(d, spot, b, 0.002);
     if (d.facePoint(b, 2) && std::fabs(off) < 0.35) d.fire();
+    return;
+  }
+  // The turret behind its barricade is seen only from either flank: out there on the tank's
+  // side, then face to face.
+  const std::vector<GameNode*> turrets = bodiesNamed({"EnemyTurret"});
+  if (!turrets.empty() && !game.lineOfSight(turrets.front(), t)) {
+    if (d.keepClearOfHazards() || d.dodgeShells()) return;
+    const Point r = LevelDriver::at(turrets.front());
+    d.driveTo({r.x + (p.x < r.x ? -7.5 : 7.5), r.y - 3}, 1.0);
     return;
   }
   fightDodging(d);
@@ -435,7 +447,7 @@ const LevelPlan kPlans[] = {
     {"5", 120, fightEvading},  // hunters among spikes and blades, and a turret
     {"6", 90, fightAnywhere},  // dozers baited over mines
     {"7", 150, fightDodging},  // shells from four sides dodged; balls, coils and mines do the rest
-    {"8", 180, crossfire},  // dozer over a mine, each gunner under its ball, the turret's shell
+    {"8", 120, crossfire},     // dozer over a mine, each gunner under its ball, the turret's shell
     {"9", 150, crosswind, intoTheYardForTheFlag},  // round the wind, through the door, turrets
 };
 
