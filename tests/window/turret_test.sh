@@ -91,7 +91,9 @@ if [ -n "${seen:-}" ] && [ -n "${wreck:-}" ] && [ -n "${blast:-}" ]; then
   blast_white=$(white_pixels "$blast")
   after_white=$(white_pixels "$after")
   echo "white-hot pixels where the turret stood: explosion $blast_white, after $after_white"
-  awk -v b="$blast_white" -v a="$after_white" 'BEGIN { exit !(b > a + 200) }' &&
+  # The explosion's size is drawn at random: runs have shown 159 to 298 white-hot pixels here,
+  # against none once it has gone.
+  awk -v b="$blast_white" -v a="$after_white" 'BEGIN { exit !(b > a + 100) }' &&
     pass "the explosion flares white where the turret stood" || fail "no flare of the explosion ($blast_white against $after_white)"
 fi
 
