@@ -9,12 +9,7 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/title_menu.sh"
 
 harness_start_xvfb
-harness_prepare_game "DriverType: OpenGL
-WindowSize: 640x480
-AntiAlias: Off
-Shadows: Off
-FullScreen: Off
-Music: Off"
+harness_prepare_game "$HARNESS_QUIET_CONFIG"
 game="$SCRATCH/game"
 # The level the file dialog picks; it sorts first among the level files.
 printf '0\n0.002\nEND\n' >"$game/LvlDat/0draft.kgl"

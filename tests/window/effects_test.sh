@@ -6,12 +6,7 @@ source "$(dirname "$0")/harness.sh"
 
 demo=${DUSTRUNNER_EFFECTS_DEMO:?DUSTRUNNER_EFFECTS_DEMO names the effects_demo program}
 harness_start_xvfb
-harness_prepare_game "DriverType: OpenGL
-WindowSize: 640x480
-AntiAlias: Off
-Shadows: Off
-FullScreen: Off
-Music: Off"
+harness_prepare_game "$HARNESS_QUIET_CONFIG"
 
 # Waits up to $1 seconds for a line in the program's standard output.
 wait_for_line() {

@@ -56,6 +56,14 @@ harness_start_xvfb() {
   exit 1
 }
 
+# The settings most window tests play with: a small OpenGL window, no shadows, no music.
+HARNESS_QUIET_CONFIG="DriverType: OpenGL
+WindowSize: 640x480
+AntiAlias: Off
+Shadows: Off
+FullScreen: Off
+Music: Off"
+
 # Copies the game folder into the scratch folder; $1 (optional) becomes Config.txt.
 harness_prepare_game() {
   mkdir -p "$SCRATCH/game"

@@ -7,12 +7,7 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/title_menu.sh"
 
 harness_start_xvfb
-harness_prepare_game "DriverType: OpenGL
-WindowSize: 640x480
-AntiAlias: Off
-Shadows: Off
-FullScreen: Off
-Music: Off"
+harness_prepare_game "$HARNESS_QUIET_CONFIG"
 game="$SCRATCH/game"
 printf '2\nTugxplOqjvjng\n1' >"$game/SavDat/B.kgs"
 rm -f "$game/SavDat/A.kgs"

@@ -9,12 +9,7 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/title_menu.sh"
 
 harness_start_xvfb
-harness_prepare_game "DriverType: OpenGL
-WindowSize: 640x480
-AntiAlias: Off
-Shadows: Off
-FullScreen: Off
-Music: Off"
+harness_prepare_game "$HARNESS_QUIET_CONFIG"
 game="$SCRATCH/game"
 printf '0\n0.002\nEND\nPlayerHoverTank(0,0,0)0\nCrate(2,6,0)30\nWall(8,4,0)0\nFlagpole(0,16,0)0' >"$game/LvlDat/fixture.kgl"
 printf 'fixture\nTugxplOqjvjng\n0' >"$game/SavDat/A.kgs"

@@ -7,12 +7,7 @@ source "$(dirname "$0")/harness.sh"
 
 fixture=${DUSTRUNNER_TURRET_FIXTURE:?DUSTRUNNER_TURRET_FIXTURE names the turret_fixture program}
 harness_start_xvfb
-harness_prepare_game "DriverType: OpenGL
-WindowSize: 640x480
-AntiAlias: Off
-Shadows: Off
-FullScreen: Off
-Music: Off"
+harness_prepare_game "$HARNESS_QUIET_CONFIG"
 game="$SCRATCH/game"
 cp "$fixture" "$game/turret_fixture"
 printf '0\n0.002\nEND\nDune1(-20,30,0)15\nPlayerHoverTank(0,0,0)0\nEnemyTurret(0,10,0)0' >"$game/LvlDat/fixture.kgl"
