@@ -32,16 +32,19 @@ drive_until() {
   done
   slot_is "$1"
 }
-# The menu picture's place on a 640 x 480 window.
-menu_x=$((320 - 135))
-menu_y=$((480 * 85 / 100 - 30))
-
 harness_start_game ./Dustrunner
 harness_find_window "Dustrunner!" || { fail "no window"; harness_finish; }
-harness_mouse_move 320 240
+# Where the pictures are drawn follows from the window's size: centred, the menu at 85 % of
+# the height.
+size=$(harness_window_size)
+[ "$size" = 640x480 ] && pass "the window has the configured size" || fail "the window is $size, not 640x480"
+w=${size%x*} h=${size#*x}
+menu_x=$((w / 2 - 135))
+menu_y=$((h * 85 / 100 - 30))
+harness_mouse_move $((w / 2)) $((h / 2))
 
 # Intro: skipped as soon as the logo shows.
-wait_for_screen intro "$game/2dnImg/LumenforgeLogo.png" 0 90 20 && pass "the intro plays" || fail "no intro logo"
+wait_for_screen intro "$game/2dnImg/LumenforgeLogo.png" $((w / 2 - 320)) $((h / 2 - 150)) 20 && pass "the intro plays" || fail "no intro logo"
 harness_key Return
 wait_for_screen title-slots "$game/2dnImg/TitleMenuSlotA.png" $menu_x $menu_y 20 &&
   pass "the title offers slot A" || fail "no slot menu on the title"
@@ -50,10 +53,10 @@ wait_for_screen title-play "$game/2dnImg/TitleMenuPlayOption.png" $menu_x $menu_
   pass "an empty slot offers Play" || fail "slot A chosen but no Play picture"
 harness_key Return
 # The two controls screens, each cut short once it has faded in.
-wait_for_screen controls "$game/2dnImg/Controls.png" 20 40 10 && pass "the first controls screen shows" ||
+wait_for_screen controls "$game/2dnImg/Controls.png" $((w / 2 - 300)) $((h / 2 - 200)) 10 && pass "the first controls screen shows" ||
   fail "no first controls screen"
 harness_key Return
-wait_for_screen controls-2 "$game/2dnImg/Controls2.png" 20 40 10 && pass "the second controls screen shows" ||
+wait_for_screen controls-2 "$game/2dnImg/Controls2.png" $((w / 2 - 300)) $((h / 2 - 200)) 10 && pass "the second controls screen shows" ||
   fail "no second controls screen"
 harness_key Return
 sleep 3
@@ -65,7 +68,7 @@ sleep 1
 harness_shot level-2 >/dev/null
 # The ending starts once the level is won; skip it once its first picture blinked up.
 drive_to_ending || fail "level fix2 not won"
-catch_picture ending "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 8 &&
+catch_picture ending "$game/2dnImg/IncomingMessage.png" $((w / 2 - 185)) $((h / 2 - 60)) 8 &&
   pass "the ending plays" || fail "the ending's first picture never showed"
 harness_key Return
 for i in $(seq 1 20); do slot_is $'1\nQARVO\n2' && break; sleep 0.5; done
@@ -80,7 +83,7 @@ sleep 3
 drive_until $'fix2\nQARVO\n3' && pass "Continue starts level 1 again" ||
   fail "second level 1 not won: slot $(cat "$slot" 2>/dev/null | tr '\n' '|')"
 drive_to_ending || fail "level fix2 not won the second time"
-catch_picture ending-2 "$game/2dnImg/IncomingMessage.png" $((320 - 185)) $((240 - 60)) 8 ||
+catch_picture ending-2 "$game/2dnImg/IncomingMessage.png" $((w / 2 - 185)) $((h / 2 - 60)) 8 ||
   fail "the second ending's first picture never showed"
 harness_key Return
 for i in $(seq 1 20); do slot_is $'1\nBrambleHoot\n4' && break; sleep 0.5; done
@@ -90,4 +93,8 @@ ls "$game/SavDat" | grep -qv '^A.kgs$' && fail "stray files in SavDat: $(ls "$ga
 
 harness_close_game
 [ "$GAME_STATUS" = 0 ] && pass "the game ends normally" || fail "status $GAME_STATUS"
+if [ "$HARNESS_FAILURES" -gt 0 ]; then
+  echo "the game's output:"
+  cat "$SCRATCH/stdout.txt" "$SCRATCH/stderr.txt"
+fi
 harness_finish

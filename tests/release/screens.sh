@@ -4,18 +4,25 @@
 # tank until a level gives way to the ending.
 
 # The picture a screen area should match, as drawn over black at full brightness.
-over_black() { convert "$1" -background black -alpha remove -alpha off "$2"; }
+over_black() { convert "$1" -background black -flatten "$2"; }
 # matches SHOT PICTURE X Y: the picture is on the screenshot at (X, Y), within a small error.
+# What the last comparison measured (or why it could not) is left in $MATCH_REPORT.
+MATCH_REPORT=""
 matches() {
   local area
   area=$(identify -format '%wx%h' "$2")
   convert "$1" -crop "$area+$3+$4" +repage "$SCRATCH/crop.png"
   over_black "$2" "$SCRATCH/want.png"
-  local error
-  error=$(compare -metric RMSE "$SCRATCH/crop.png" "$SCRATCH/want.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-  awk -v e="$error" 'BEGIN {exit !(e < 0.08)}'
+  local output error
+  output=$(compare -metric RMSE "$SCRATCH/crop.png" "$SCRATCH/want.png" null: 2>&1)
+  # The normalised distance is the last number in brackets; anything else on the output (a
+  # library's warning, an error) must not be read as a distance.
+  error=$(printf '%s\n' "$output" | sed -n 's/.*(\([0-9.e+-]*\))[[:space:]]*$/\1/p' | tail -n 1)
+  MATCH_REPORT="shot $(identify -format '%wx%h' "$1" 2>&1), picture $area at +$3+$4, distance ${error:-none}: $output"
+  [ -n "$error" ] && awk -v e="$error" 'BEGIN {exit !(e + 0 < 0.08)}'
 }
-# wait_for_screen NAME PICTURE X Y SECONDS: screenshots until the picture shows.
+# wait_for_screen NAME PICTURE X Y SECONDS: screenshots until the picture shows; when it never
+# does, says what the last look saw.
 wait_for_screen() {
   local i shot
   for i in $(seq 1 $(($5 * 2))); do
@@ -23,6 +30,7 @@ wait_for_screen() {
     matches "$shot" "$2" "$3" "$4" && return 0
     sleep 0.5
   done
+  echo "$1: $(basename "$2") not seen; last look: $MATCH_REPORT; window $(harness_window_geometry)"
   return 1
 }
 # catch_picture NAME PICTURE X Y SECONDS: fast captures for a while, then whether any of them
@@ -44,6 +52,7 @@ catch_picture() {
     fi
   done
   rm -f "$SCRATCH/$1"-*.png
+  echo "$1: $(basename "$2") not caught in $i captures; last look: $MATCH_REPORT"
   return 1
 }
 # drive_to_ending: W held in bursts until the level gives way to the black of the ending.

@@ -104,6 +104,13 @@ harness_window_size() {
   xwininfo -id "$GAME_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# Window geometry as "WxH+X+Y", from the X server's own view of it.
+harness_window_geometry() {
+  xwininfo -id "$GAME_WINDOW" 2>&1 |
+    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+         END {print w "x" h "+" x "+" y}'
+}
+
 # harness_key KEY [HOLD_SECONDS]: presses a key (xdotool name) and holds it a while so the
 # game's per-frame polling sees it.
 harness_key() {
