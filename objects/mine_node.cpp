@@ -44,7 +44,7 @@ int MineNode::stepUpdate(double dt) {
   if (fuse < 0) fuse = 0;
   sparkTimer += dt;
   if (sparkTimer > 5) {
-    gameSeed(game.device->getTimer()->getRealTime());
+    gameSeed(game.clockSeed());
     gameRand();  // drawn and unused
     const double a = gameRand() / 32767.0 * 360;
     const double r = gameRand() / 32767.0 * shape.radius;

@@ -141,14 +141,14 @@ void VehicleNode::explode() {
   spawnExplosionBurst(*this, position, 5.0);
   // Seeded once from the clock for the whole burst: seeded again for each fragment, all ten
   // would draw the same numbers within the same millisecond and fly as one.
-  gameSeed(game.device->getTimer()->getRealTime());
+  gameSeed(game.clockSeed());
   for (int i = 0; i < 10; ++i) spawnDebrisEffects(throwFragment(shape.radius * 1.1, 0.01, 0.025), position);
   game.shakeCamera(20.0, position.X, position.Y);
   if (isPlayers()) game.controlled = nullptr;
 }
 
 void VehicleNode::burnPop() {
-  gameSeed(game.device->getTimer()->getRealTime());
+  gameSeed(game.clockSeed());
   spawnEffect(new FXExplosionNode(throwFragment(shape.radius, 0.02, 0.05), 2));
   playSound("Snd/Boom 2.wav", 10, 30);
   game.shakeCamera(3.0, position.X, position.Y);

@@ -146,3 +146,8 @@ Game::~Game() {
 }
 
 bool Game::windowActive() const { return forceWindowActive || device->isWindowActive(); }
+
+unsigned Game::clockSeed() {
+  if (fixedClockSeed != 0) return fixedClockSeed++;
+  return device->getTimer()->getRealTime();
+}

@@ -192,6 +192,12 @@ class Game {
 
   /// Test seam: logic tests on the null driver set this to act as if the window had focus.
   bool forceWindowActive = false;
+  /// The seed for the places that reseed the random numbers from the clock (a level's start,
+  /// explosions, mine sparks): the real time in milliseconds, or, when a test has set
+  /// `fixedClockSeed` to a non-zero value, that value counting up by one a call, so a whole
+  /// play repeats exactly.
+  unsigned clockSeed();
+  unsigned fixedClockSeed = 0;
   /// Sleeps out frames that would come faster than a display shows them.
   FramePacer framePacer;
   /// The working directory the editor was opened in: every game file is relative to it.

@@ -62,7 +62,7 @@ void Game::playLevel() {
   cameraRig.shake = 0;
   if (controlled && controlled->controlledNode()) cameraRig.angle = controlled->controlledNode()->angle;
 
-  gameSeed(device->getTimer()->getRealTime());
+  gameSeed(clockSeed());
   levelTime = 0;
   timeScale = 1.0;
   u32 last = device->getTimer()->getTime();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <queue>
 
 #include "objects/controllable_node.h"
 #include "shell/game.h"
+#include "shell/game_random.h"
 #include "shell/play_state.h"
 
 namespace {
@@ -72,7 +74,10 @@ double clearanceFor(const GameNode* node) {
 
 }  // namespace
 
-LevelDriver::LevelDriver(const std::string& level) {
+LevelDriver::LevelDriver(const std::string& level, unsigned seed) {
+  if (const char* seedText = std::getenv("CAMPAIGN_SEED")) seed = unsigned(std::max(1, std::atoi(seedText)));
+  game.fixedClockSeed = seed;
+  gameSeed(seed);
   game.clearLevel();
   game.controlled = nullptr;
   game.forceWindowActive = false;
@@ -84,6 +89,7 @@ LevelDriver::LevelDriver(const std::string& level) {
 }
 
 LevelDriver::~LevelDriver() {
+  game.fixedClockSeed = 0;
   game.clearLevel();
   game.controlled = nullptr;
   game.mode = PlayState::playing;

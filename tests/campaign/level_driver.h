@@ -15,8 +15,11 @@ class LevelDriver {
     double x, y;
   };
 
-  /// Loads the level from the game folder (the tests' working directory).
-  explicit LevelDriver(const std::string& level);
+  /// Loads the level from the game folder (the tests' working directory). Every random number
+  /// of the play, the ones the game reseeds from the clock included, follows from `seed`, so a
+  /// play repeats exactly; CAMPAIGN_SEED=<n> replaces the seed, to shake a driver that only
+  /// wins by luck.
+  explicit LevelDriver(const std::string& level, unsigned seed = 1);
   ~LevelDriver();
   LevelDriver(const LevelDriver&) = delete;
   LevelDriver& operator=(const LevelDriver&) = delete;

@@ -475,18 +475,15 @@ void PrintTo(const LevelPlan& plan, std::ostream* out) { *out << "level " << pla
 
 class Winnable : public testing::TestWithParam<LevelPlan> {};
 
-TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
-  const LevelPlan& plan = GetParam();
-  LevelDriver d(plan.level);
-  ASSERT_TRUE(d.loaded());
+/// Plays the plan's level to its end (won, tank lost or out of time), after a short settle.
+void play(LevelDriver& d, const LevelPlan& plan) {
   // Let the tank land before anything else. CAMPAIGN_SETTLE=<frames> waits longer, which
   // starts the driver into a slightly different game: a quick way to shake a driver that only
   // wins by luck.
   const char* settleText = std::getenv("CAMPAIGN_SETTLE");
   const int settle = settleText ? std::max(10, std::atoi(settleText)) : 10;
   for (int i = 0; i < settle; ++i) d.frame();
-  if (!d.tank() || d.enemies().empty() || !d.flagpole())
-    GTEST_SKIP() << "the game cannot build this level's tank, enemies or flagpole yet";
+  if (!d.tank() || d.enemies().empty() || !d.flagpole()) return;
   // CAMPAIGN_TRACE=<ms> prints the state that often (in play time), to follow a driver that fails.
   const char* traceText = std::getenv("CAMPAIGN_TRACE");
   const int traceEvery = traceText ? std::max(10, std::atoi(traceText) / 10 * 10) : 0;
@@ -499,10 +496,38 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
     d.frame();
     if (traceEvery > 0 && d.elapsed() % traceEvery == 0) printState(d);
   }
+}
+
+TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
+  const LevelPlan& plan = GetParam();
+  LevelDriver d(plan.level);
+  ASSERT_TRUE(d.loaded());
+  play(d, plan);
+  ASSERT_TRUE(d.flagpole()) << "level " << plan.level << " has no flagpole";
   EXPECT_EQ(d.playState(), PlayState::won)
       << "level " << plan.level << " after " << d.elapsed() / 1000.0 << " s: " << d.enemies().size()
       << " enemies left, tank " << (d.tank() ? "alive" : "destroyed");
   RecordProperty("seconds", d.elapsed() / 1000);
+}
+
+// A failing proof must be one that can be replayed: with the clock's reseeds (level start,
+// every explosion, mine sparks) fixed, the same seed plays the same game to the millisecond.
+TEST(WinnableReplay, SameSeedSameGame) {
+  struct Outcome {
+    int millis;
+    double x, y;
+  };
+  const auto playOnce = [](unsigned seed) {
+    LevelDriver d(kPlans[0].level, seed);
+    play(d, kPlans[0]);
+    GameNode* tank = d.tank();
+    return Outcome{d.elapsed(), tank ? tank->position.X : 1e9, tank ? tank->position.Y : 1e9};
+  };
+  if (std::getenv("CAMPAIGN_SEED")) GTEST_SKIP() << "CAMPAIGN_SEED overrides the seeds compared here";
+  const Outcome first = playOnce(3), again = playOnce(3);
+  EXPECT_EQ(first.millis, again.millis);
+  EXPECT_EQ(first.x, again.x);
+  EXPECT_EQ(first.y, again.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, Winnable, testing::ValuesIn(kPlans),
