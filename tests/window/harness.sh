@@ -125,9 +125,13 @@ harness_click() { xdotool click --window "$GAME_WINDOW" "${1:-1}"; }
 
 # harness_shot NAME: screenshot of the game window's area into $SCRATCH/NAME.png.
 # (The engine's own screenshot reads the front buffer, which is black under Xvfb.)
+# Should the window itself not be readable, the screen is read and cut to the window's place
+# on it, so the picture still shows the window alone, at the window's own coordinates.
 harness_shot() {
-  import -window "$GAME_WINDOW" "$SCRATCH/$1.png" 2>/dev/null ||
-    import -window root "$SCRATCH/$1.png"
+  if ! import -window "$GAME_WINDOW" "$SCRATCH/$1.png" 2>"$SCRATCH/import-error.txt"; then
+    echo "screenshot of the window failed ($(head -c 200 "$SCRATCH/import-error.txt")); reading the screen" >&2
+    import -window root -crop "$(harness_window_geometry)" +repage "$SCRATCH/$1.png"
+  fi
   echo "$SCRATCH/$1.png"
 }
 
