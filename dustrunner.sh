@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 # build-time generators draw, write and letter the media with.
 PLAY_PACKAGES=(
   build-essential cmake pkg-config
-  libirrlicht-dev libopenal-dev libsndfile1-dev libx11-dev libgl1-mesa-dri
+  libirrlicht-dev libopenal-dev libsndfile1-dev libx11-dev libgl-dev libgl1-mesa-dri
   libcairo2-dev libpng-dev libjpeg62-turbo-dev fonts-bebas-neue fonts-dejavu-core fonts-lato
 )
 # What the tests need besides: the test and benchmark libraries, clang for the fuzzers,

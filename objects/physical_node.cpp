@@ -5,21 +5,9 @@
 
 #include "physics/float_convert.h"
 #include "shell/game.h"
+#include "shell/render_passes.h"
 
 using namespace irr;
-
-namespace {
-
-/// The engine pushes a shadow volume's far end away from the light by the light's offset from
-/// the body times this. The light hangs 200 units up, so a tenth takes the volume 20 units
-/// down, past the ground under anything that stands or hovers on it; nothing below the ground
-/// can catch a shadow. A longer volume only covers more of the screen for the software
-/// renderer to fill (at 10000 every volume ran to the horizon and cost several times the rest
-/// of the frame) and lets its far end fall behind the camera's far plane, where the depth-fail
-/// count goes wrong.
-constexpr f32 kShadowReach = 0.1f;
-
-}  // namespace
 
 PhysicalNode::~PhysicalNode() { removeSceneNode(); }
 
@@ -77,7 +65,7 @@ int PhysicalNode::createSceneNode(const std::string& meshFile, const std::string
   // A shadow volume shows only in a stencil buffer; without one it would still be rebuilt every
   // frame, for nothing.
   if (withShadow && game.videoDriver->queryFeature(video::EVDF_STENCIL_BUFFER))
-    sceneNode->addShadowVolumeSceneNode(0, -1, true, kShadowReach);
+    RenderPasses::hideFromEngine(sceneNode->addShadowVolumeSceneNode(0, -1, true, shadowReach));
   return 0;
 }
 

@@ -27,6 +27,15 @@ struct NodeArguments {
 /// out of the scene.
 class PhysicalNode : public GameNode {
  public:
+  /// The engine pushes a shadow volume's far end away from the light by the light's offset from
+  /// the body times this. The light hangs 200 units up, so a tenth takes the volume 20 units
+  /// down, past the ground under anything that stands or hovers on it; nothing below the ground
+  /// can catch a shadow. A longer volume only covers more of the screen for the software
+  /// renderer to fill (at 10000 every volume ran to the horizon and cost several times the rest
+  /// of the frame) and lets its far end fall behind the camera's far plane, where the depth-fail
+  /// count goes wrong.
+  static constexpr irr::f32 shadowReach = 0.1f;
+
   PhysicalNode() = default;
   ~PhysicalNode() override;
 

@@ -6,6 +6,7 @@
 #include "effects/sound_scene_node_factory.h"
 #include "objects/controllable_node.h"
 #include "objects/game_node.h"
+#include "shell/render_passes.h"
 #include "shell/swap_interval_guard.h"
 #include "sound/sound_engine.h"
 
@@ -42,6 +43,10 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
   sceneManager = device->getSceneManager();
   videoDriver = device->getVideoDriver();
   guiEnvironment = device->getGUIEnvironment();
+  // Owned by the scene manager from here on.
+  renderPasses = new RenderPasses(sceneManager);
+  sceneManager->setLightManager(renderPasses);
+  renderPasses->drop();
 
   soundEngine = headless ? sound::SoundEngine::createSilent() : sound::SoundEngine::create();
   soundEngine->setSoundVolume(1.0f);

@@ -18,6 +18,7 @@ class Sound;
 
 class BulletNode;
 class ControllableNode;
+class RenderPasses;
 class GameNode;
 struct ScreenPicture;
 
@@ -163,6 +164,8 @@ class Game {
   CameraRig cameraRig;
   ControllableNode* controlled = nullptr;
   irr::scene::ISceneNode* skybox = nullptr;
+  /// Steps into the scene manager's passes (stencil shadows); owned by the scene manager.
+  RenderPasses* renderPasses = nullptr;
   bool editorMode = false;
   GameNode* heldNode = nullptr;
   bool holding = false;
