@@ -152,6 +152,7 @@ class Gauntlet {
 
   bool lured = false;
   bool onLine = false;
+  bool settling = false;
 };
 
 void Gauntlet::shove(LevelDriver& d, GameNode* body, Point target) {
@@ -212,6 +213,11 @@ void Gauntlet::huntHunters(LevelDriver& d, const std::vector<GameNode*>& hunters
   // Otherwise hold the ground between the blade and the mines and let them come: their shells
   // are blown back as they come.
   GameNode* h = d.nearest(hunters);
+  // One that circles close, too busy turning to shoot, is blasted off its circle.
+  if (d.distanceTo(LevelDriver::at(h)) < 4.2) {
+    if (d.facePoint(LevelDriver::at(h), 12)) d.fire();
+    return;
+  }
   if (d.distanceTo(kWaitSpot) > 1.5)
     d.driveTo(kWaitSpot, 1.0);
   else
@@ -259,17 +265,46 @@ void Gauntlet::play(LevelDriver& d) {
     // The ball is come at from the south, round the gate's west end: north of the gate line the
     // tank first goes back south round the nearer end.
     const Point p = LevelDriver::at(d.tank());
-    if (p.y > kGateLine - 1.5 && p.x > -21) {
+    if (!onLine && p.y > kGateLine - 1.5 && p.x > -21) {
       d.driveTo({p.x > 0 ? 24.0 : -24.0, kGateLine - 3.5}, 1.0);
       return;
     }
     // Then along the fence's south side to the far end of the ball's line, and up the line.
     const Point lineEnd{-26.5, -15};
-    if (!onLine && d.distanceTo(lineEnd) > 1.5) {
+    if (!onLine && !settling && d.distanceTo(lineEnd) > 1.5) {
       d.driveTo(p.x > -12 ? Point{-16, -15} : lineEnd, 1.2);
       return;
     }
+    // Come to rest there, nose up the line, before creeping in: a hull that arrives gliding
+    // overshoots the line and shows itself to the gun.
+    if (!onLine) {
+      settling = true;
+      const GameNode* t = d.tank();
+      const Point g = LevelDriver::at(gunners.front());
+      const bool aimed = d.facePoint(g, 4);
+      const double rad = t->angle * kPi / 180;
+      const double ahead = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
+      const double left = -t->velocity.X * std::cos(rad) + t->velocity.Y * std::sin(rad);
+      if (ahead > 0.0004)
+        d.back();
+      else if (ahead < -0.0004)
+        d.forward();
+      if (std::fabs(left) > 0.0004) d.slide(left < 0);
+      if (!aimed || std::hypot(ahead, left) > 0.0008) return;
+    }
     onLine = true;
+    // A crushed gun burns, then blows up and throws the ball back down the line: off the line,
+    // behind the fence's end, until the wreck is gone.
+    if (gunners.front()->health < gunners.front()->maxHealth) {
+      const GameNode* t = d.tank();
+      const double rad = t->angle * kPi / 180;
+      const double ahead = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
+      d.facePoint(LevelDriver::at(gunners.front()), 5);
+      // Back and to the left: out of the line on its open side, away from the fence's end.
+      if (ahead > -0.006) d.back();
+      d.slide(true);
+      return;
+    }
     if (rollBallInto(d, gunners.front())) return;
   }
   if (!turrets.empty()) duel(d, turrets.front(), 8);
@@ -304,10 +339,11 @@ void Gauntlet::finish(LevelDriver& d) {
 void printState(const LevelDriver& d) {
   std::printf("%6.2fs", d.elapsed() / 1000.0);
   if (const GameNode* t = d.tank())
-    std::printf(" tank (%.1f, %.1f) h %.0f", t->position.X, t->position.Y, t->health);
+    std::printf(" tank (%.1f, %.1f) a %.0f h %.0f", t->position.X, t->position.Y, t->angle, t->health);
   for (const GameNode* e : d.enemies())
-    std::printf(" | %s (%.1f, %.1f) h %.0f", e->name.c_str() + (e->name.rfind("Enemy", 0) == 0 ? 5 : 0),
-                e->position.X, e->position.Y, e->health);
+    std::printf(" | %s (%.1f, %.1f) h %.0f%s", e->name.c_str() + (e->name.rfind("Enemy", 0) == 0 ? 5 : 0),
+                e->position.X, e->position.Y, e->health,
+                d.tank() && game.lineOfSight(e, d.tank()) ? " sees" : "");
   for (const GameNode* b : bodiesNamed({"WreckingBall", "Mine", "shell"}))
     std::printf(" %c(%.1f, %.1f)", b->name[0], b->position.X, b->position.Y);
   std::printf("\n");
@@ -345,7 +381,10 @@ Outcome playWholeLevel(unsigned seed) {
 TEST(CampaignGauntlet, DriverDestroysEveryEnemyAndTouchesTheFlag) {
   std::string losses;
   const char* fixedSeed = std::getenv("CAMPAIGN_SEED");
-  for (unsigned seed = fixedSeed ? unsigned(std::max(1, std::atoi(fixedSeed))) : 1; seed <= 12; ++seed) {
+  // CAMPAIGN_SEED=<n> plays that one seed alone.
+  const unsigned first = fixedSeed ? unsigned(std::max(1, std::atoi(fixedSeed))) : 1;
+  const unsigned last = fixedSeed ? first : 12;
+  for (unsigned seed = first; seed <= last; ++seed) {
     const Outcome o = playWholeLevel(seed);
     if (o.won) {
       std::printf("level 10 won with seed %u after %.2f s\n", seed, o.millis / 1000.0);
@@ -358,7 +397,6 @@ TEST(CampaignGauntlet, DriverDestroysEveryEnemyAndTouchesTheFlag) {
     std::snprintf(line, sizeof line, "seed %u: after %.2f s, %zu enemies left, tank %s\n", seed,
                   o.millis / 1000.0, o.enemiesLeft, o.tankAlive ? "alive" : "destroyed");
     losses += line;
-    if (fixedSeed) break;  // the seed is fixed: every try would play the same game
   }
   ADD_FAILURE() << "no seed won level 10:\n" << losses;
 }
