@@ -4,6 +4,7 @@
 
 #include "objects/game_node.h"
 #include "shell/game.h"
+#include "shell/render_passes.h"
 
 using namespace irr;
 
@@ -42,9 +43,9 @@ ContactShadowSceneNode::ContactShadowSceneNode(scene::ISceneNode* parent, scene:
   material.setTexture(0, texture);
   material.Lighting = false;
   material.BackfaceCulling = false;
-  // Drawn on the bare ground before any depth is written: nothing to test against (this
-  // engine version switches the depth test off for "never").
-  material.ZBuffer = video::ECFN_NEVER;
+  // Drawn on the sand after the bodies, at the far end of the depth range: the depth test keeps
+  // it off every body.
+  material.ZBuffer = video::ECFN_LESSEQUAL;
   material.ZWriteEnable = false;
   material.TextureLayer[0].TextureWrapU = video::ETC_CLAMP_TO_EDGE;
   material.TextureLayer[0].TextureWrapV = video::ETC_CLAMP_TO_EDGE;
@@ -71,10 +72,13 @@ void ContactShadowSceneNode::updateAbsolutePosition() {
 }
 
 void ContactShadowSceneNode::OnRegisterSceneNode() {
-  // With the sky box: the ground is the sky box's floor, so this is the moment the ground is
-  // drawn, before everything that stands on it.
-  if (IsVisible && currentStrength > 0 && !SceneManager->isCulled(this))
-    SceneManager->registerNodeForRendering(this, scene::ESNRP_SKY_BOX);
+  // With the sky box, whose floor is the ground: right after it.
+  if (IsVisible && currentStrength > 0 && !SceneManager->isCulled(this)) {
+    if (game.renderPasses)
+      game.renderPasses->drawOnGround(this);
+    else
+      SceneManager->registerNodeForRendering(this, scene::ESNRP_SKY_BOX);
+  }
   ISceneNode::OnRegisterSceneNode();
 }
 

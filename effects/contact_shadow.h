@@ -11,8 +11,9 @@ class GameNode;
 /// body and goes when the body's scene node is removed. It stays flat on the ground whatever
 /// the body's height and fades as the body rises, until at `fadeHeight` nothing is left.
 ///
-/// It is drawn with the ground, right after the sky box and before anything standing on the
-/// ground, without writing depth: whatever stands in front of a patch covers it.
+/// It is drawn with the ground, right after the sky box (which is drawn after the solid bodies),
+/// as if at the far end of the depth range: every body hides it, even one lying flat on the
+/// sand under the patch.
 class ContactShadowSceneNode : public irr::scene::ISceneNode {
  public:
   /// 'csha'

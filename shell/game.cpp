@@ -87,6 +87,7 @@ void Game::startUp(bool headless, core::dimension2d<u32> headlessSize) {
   // The world's up is -z, so the box is turned until its top faces that way.
   skybox->setRotation(core::vector3df(-90, 0, 0));
   skybox->setMaterialFlag(video::EMF_LIGHTING, false);
+  renderPasses->takeSky(skybox);
 
   pauseCooldown = 0;
   editorFileName.clear();

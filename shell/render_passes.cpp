@@ -7,6 +7,19 @@
 
 using namespace irr;
 
+void RenderPasses::takeSky(scene::ISceneNode* sky) {
+  if (sky) {
+    // Tested (it is drawn at the far end of the depth range, see drawGround) but not written.
+    sky->setMaterialFlag(video::EMF_ZBUFFER, true);
+    sky->setMaterialFlag(video::EMF_ZWRITE_ENABLE, false);
+    // Its place never changes (it follows the camera when drawn); invisible, the engine no
+    // longer brings it up to date.
+    sky->updateAbsolutePosition();
+    sky->setVisible(false);
+  }
+  this->sky = sky;
+}
+
 void RenderPasses::hideFromEngine(scene::ISceneNode* shadowVolume) {
   // The engine registers only visible volumes; the mesh that owns one still rebuilds it each time
   // it is drawn, and this class draws it whatever the flag says.
@@ -27,7 +40,27 @@ void RenderPasses::OnPreRender(core::array<scene::ISceneNode*>&) {
 
 void RenderPasses::OnRenderPassPreRender(scene::E_SCENE_NODE_RENDER_PASS pass) {
   // The engine's shadow pass comes right after the solid bodies; its own list is empty now.
-  if (pass == scene::ESNRP_SHADOW) drawShadows();
+  if (pass == scene::ESNRP_SHADOW) {
+    drawGround();
+    drawShadows();
+  }
+}
+
+void RenderPasses::drawGround() {
+  drawn.clear();
+  // At the far end of the depth range, behind every body whatever its distance, and behind
+  // anything lying flat on the sand under a contact shadow: only bare sand and sky are drawn.
+  if (onOpenGL()) glDepthRange(1, 1);
+  if (sky && manager->getActiveCamera()) {
+    sky->render();
+    drawn.push_back(sky);
+  }
+  for (scene::ISceneNode* node : ground) {
+    node->render();
+    drawn.push_back(node);
+  }
+  ground.clear();
+  if (onOpenGL()) glDepthRange(0, 1);
 }
 
 void RenderPasses::collectShadowVolumes(scene::ISceneNode* node) {
