@@ -296,6 +296,42 @@ bool LevelDriver::driveTo(Point goal, double reach, const std::vector<const Game
   return false;
 }
 
+bool LevelDriver::brake() {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  const double rad = t->angle * kPi / 180;
+  const double ahead = t->velocity.X * std::sin(rad) + t->velocity.Y * std::cos(rad);
+  const double left = -t->velocity.X * std::cos(rad) + t->velocity.Y * std::sin(rad);
+  // One push changes the speed by up to 0.00025: below that, let friction finish.
+  if (ahead > 0.0003)
+    game.controlled->driveBack(kDt);
+  else if (ahead < -0.0003)
+    game.controlled->driveForward(kDt);
+  if (std::fabs(left) > 0.0003) slide(left < 0);
+  return std::hypot(ahead, left) < 0.001;
+}
+
+bool LevelDriver::moveFacing(Point goal, Point look, double reach) {
+  const GameNode* t = tank();
+  if (!t || !game.controlled) return false;
+  facePoint(look, 2);
+  const double dist = distanceTo(goal);
+  const double rad = t->angle * kPi / 180;
+  const Point h{std::sin(rad), std::cos(rad)}, left{-std::cos(rad), std::sin(rad)};
+  // The speed wanted toward the goal, less as it nears: the hull glides a long way.
+  const double speed = dist <= reach ? 0 : std::min(0.010, 0.003 * dist);
+  const Point want{dist > 0 ? (goal.x - t->position.X) / dist * speed : 0,
+                   dist > 0 ? (goal.y - t->position.Y) / dist * speed : 0};
+  const double aheadGap = (want.x - t->velocity.X) * h.x + (want.y - t->velocity.Y) * h.y;
+  const double leftGap = (want.x - t->velocity.X) * left.x + (want.y - t->velocity.Y) * left.y;
+  if (aheadGap > 0.0003)
+    game.controlled->driveForward(kDt);
+  else if (aheadGap < -0.0003)
+    game.controlled->driveBack(kDt);
+  if (std::fabs(leftGap) > 0.0003) slide(leftGap > 0);
+  return dist <= reach && std::hypot(t->velocity.X, t->velocity.Y) < 0.001;
+}
+
 bool LevelDriver::guardAgainstShells() {
   const GameNode* t = tank();
   if (!t) return false;

@@ -48,6 +48,14 @@ class LevelDriver {
   /// Drives along a path planned round obstacles and hazards; true when within `reach` of the
   /// goal. `through` lists bodies the path may go through (what the tank means to push).
   bool driveTo(Point goal, double reach = 1.0, const std::vector<const GameNode*>& through = {});
+  /// Holds whichever controls take the hull's glide away (back against forward motion, forward
+  /// against backward, one side against the other); true once the hull has nearly stopped.
+  /// Arriving somewhere to stand still: driveTo circles a near goal it cannot turn onto.
+  bool brake();
+  /// Keeps the nose on `look` while driving, backing and sliding toward `goal` in a straight
+  /// line (no path round obstacles): a retreat that never turns its back on an enemy. True
+  /// once within `reach` and nearly stopped.
+  bool moveFacing(Point goal, Point look, double reach = 1.0);
   /// Blows back any shell that is about to hit the tank; true while it is busy with one.
   bool guardAgainstShells();
   /// Like guardAgainstShells, but a shell that the tank cannot turn to in time (one from the

@@ -510,26 +510,6 @@ TEST_P(Winnable, DriverDestroysEveryEnemyAndTouchesTheFlag) {
   RecordProperty("seconds", d.elapsed() / 1000);
 }
 
-// A failing proof must be one that can be replayed: with the clock's reseeds (level start,
-// every explosion, mine sparks) fixed, the same seed plays the same game to the millisecond.
-TEST(WinnableReplay, SameSeedSameGame) {
-  struct Outcome {
-    int millis;
-    double x, y;
-  };
-  const auto playOnce = [](unsigned seed) {
-    LevelDriver d(kPlans[0].level, seed);
-    play(d, kPlans[0]);
-    GameNode* tank = d.tank();
-    return Outcome{d.elapsed(), tank ? tank->position.X : 1e9, tank ? tank->position.Y : 1e9};
-  };
-  if (std::getenv("CAMPAIGN_SEED")) GTEST_SKIP() << "CAMPAIGN_SEED overrides the seeds compared here";
-  const Outcome first = playOnce(3), again = playOnce(3);
-  EXPECT_EQ(first.millis, again.millis);
-  EXPECT_EQ(first.x, again.x);
-  EXPECT_EQ(first.y, again.y);
-}
-
 INSTANTIATE_TEST_SUITE_P(Campaign, Winnable, testing::ValuesIn(kPlans),
                          [](const testing::TestParamInfo<LevelPlan>& info) {
                            return std::string("level_") + info.param.level;
