@@ -579,8 +579,11 @@ TEST(CampaignBoss, DriverDestroysTheGeneralAndHisReinforcementsAndTouchesTheFlag
 // to the clock shows at once.
 TEST(WinnableReplay, SameSeedSameGame) {
   if (std::getenv("CAMPAIGN_SEED")) GTEST_SKIP() << "CAMPAIGN_SEED overrides the seeds compared here";
-  const Outcome first = playBoss(7, 70000), again = playBoss(7, 70000);
-  ASSERT_GT(first.reseeds, 2u) << "a play without reseeds proves nothing here";
+  // The first seed whose 70 s reseed a few times (a quiet start proves nothing here).
+  Outcome first;
+  for (unsigned seed = 1; seed <= 12 && first.reseeds <= 2; ++seed) first = playBoss(seed, 70000);
+  ASSERT_GT(first.reseeds, 2u) << "no play of the first 12 seeds reseeds in its first 70 s";
+  const Outcome again = playBoss(first.seed, 70000);
   EXPECT_EQ(first.reseeds, again.reseeds);
   EXPECT_EQ(first.millis, again.millis);
   EXPECT_EQ(first.enemiesLeft, again.enemiesLeft);
