@@ -18,22 +18,12 @@
 #include "shell/game.h"
 #include "shell/game_random.h"
 #include "shell/play_state.h"
+#include "tests/campaign/driver_moves.h"
 #include "tests/campaign/level_driver.h"
 
 namespace {
 
 using Point = LevelDriver::Point;
-
-std::vector<GameNode*> bodiesNamed(std::initializer_list<const char*> names) {
-  std::vector<GameNode*> found;
-  for (int i = 0; i < game.activeNodes.count; ++i) {
-    GameNode* n = game.activeNodes.nodes[i];
-    if (n->dead) continue;
-    for (const char* name : names)
-      if (n->name == name) found.push_back(n);
-  }
-  return found;
-}
 
 GameNode* firstNamed(const char* name) {
   const std::vector<GameNode*> found = bodiesNamed({name});
@@ -68,34 +58,6 @@ const GameNode* incomingShell(const LevelDriver& d, double lateral, double* dist
 bool shellComing(const LevelDriver& d) {
   double distance = 0;
   return incomingShell(d, 2.4, &distance) && distance < 12;
-}
-
-/// Gets behind a body and blasts it toward a point; true in the frame the blast goes.
-bool shove(LevelDriver& d, GameNode* body, Point target) {
-  const Point b = LevelDriver::at(body);
-  const double len = std::hypot(target.x - b.x, target.y - b.y);
-  if (len < 1e-6) return false;
-  const Point dir{(target.x - b.x) / len, (target.y - b.y) / len};
-  const Point spot{b.x - dir.x * 3.0, b.y - dir.y * 3.0};
-  if (d.distanceTo(spot) > 1.2) {
-    d.driveTo(spot, 0.5);
-    return false;
-  }
-  if (d.facePoint(b, 2.5)) {
-    d.fire();
-    return true;
-  }
-  return false;
-}
-
-GameNode* nearestTo(Point p, const std::vector<GameNode*>& nodes) {
-  GameNode* best = nullptr;
-  double bestDistance = 1e9;
-  for (GameNode* n : nodes) {
-    const double dist = std::hypot(n->position.X - p.x, n->position.Y - p.y);
-    if (dist < bestDistance) best = n, bestDistance = dist;
-  }
-  return best;
 }
 
 /// Whether an enemy at `from` would see the tank at `to`: nothing solid between them but what
@@ -356,17 +318,7 @@ class GeneralFight {
       d.driveTo(e, 1.5);
       return;
     }
-    const Point t = LevelDriver::at(d.tank());
-    const double len = std::max(0.1, std::hypot(t.x - e.x, t.y - e.y));
-    const double standoff = 8;
-    const Point spot{e.x + (t.x - e.x) / len * standoff, e.y + (t.y - e.y) / len * standoff};
-    if (len > standoff + 1.5 || len < standoff - 3) {
-      d.driveTo(spot, 1.0);
-      return;
-    }
-    d.facePoint(e, 2);
-    const int phase = d.elapsed() / 10 % 240;
-    if (phase % 4 == 0) d.slide(phase < 120);
+    duelAtStandoff(d, enemy, 8);
   }
 
   /// Where to wait for a dozer so that its charge runs over a mine: far out on a line from
@@ -466,13 +418,6 @@ class GeneralFight {
   bool generalAlive = true;
   int seenAt = 0;
 };
-
-/// Once every enemy is gone: to the flag and into it.
-void touchTheFlag(LevelDriver& d) {
-  GameNode* flag = d.flagpole();
-  if (d.keepClearOfHazards()) return;
-  if (flag) d.driveTo(LevelDriver::at(flag), 0.3, {flag});
-}
 
 /// One line of play: the tank, every enemy, the general's lives and shield, and the ball.
 void printState(const LevelDriver& d, const char* doing) {

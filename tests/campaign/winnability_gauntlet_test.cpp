@@ -15,6 +15,7 @@
 
 #include "shell/game.h"
 #include "shell/play_state.h"
+#include "tests/campaign/driver_moves.h"
 #include "tests/campaign/level_driver.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::vector<GameNode*> bodiesNamed(const char* name) {
       found.push_back(game.activeNodes.nodes[i]);
   return found;
 }
+using ::bodiesNamed;  // the shared one for several names
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -114,20 +116,6 @@ TEST(CampaignGauntlet, TheBallBesideTheMachineGunCrushesItFromCover) {
   EXPECT_LT(seen, 100) << "the gun saw the tank for " << seen / 100.0 << " s";
   EXPECT_GT(d.tank()->health, 50);
   RecordProperty("seconds", d.elapsed() / 1000);
-}
-
-std::vector<GameNode*> bodiesNamed(std::initializer_list<const char*> names) {
-  std::vector<GameNode*> found;
-  for (const char* name : names)
-    for (GameNode* node : bodiesNamed(name)) found.push_back(node);
-  return found;
-}
-
-GameNode* nearestTo(Point p, const std::vector<GameNode*>& nodes) {
-  GameNode* best = nullptr;
-  for (GameNode* n : nodes)
-    if (!best || distance(LevelDriver::at(n), p) < distance(LevelDriver::at(best), p)) best = n;
-  return best;
 }
 
 // The gate line (walls, bunkers, fences) runs along y = -10 out to x = +-21.6. South of it, the
@@ -224,21 +212,7 @@ void Gauntlet::huntHunters(LevelDriver& d, const std::vector<GameNode*>& hunters
     d.facePoint(LevelDriver::at(h), 3);
 }
 
-void Gauntlet::duel(LevelDriver& d, GameNode* enemy, double standoff) {
-  const Point e = LevelDriver::at(enemy);
-  const Point t = LevelDriver::at(d.tank());
-  const double len = distance(t, e);
-  const Point spot{e.x + (t.x - e.x) / len * standoff, e.y + (t.y - e.y) / len * standoff};
-  if (len > standoff + 1.5 || len < standoff - 3) {
-    d.driveTo(spot, 1.0);
-    return;
-  }
-  // A turret hunting a still target can swing to and fro past it for ever: keep edging sideways,
-  // as a player would, so it settles on its aim.
-  d.facePoint(e, 2);
-  const int phase = d.elapsed() / 10 % 240;
-  if (phase % 4 == 0) d.slide(phase < 120);
-}
+void Gauntlet::duel(LevelDriver& d, GameNode* enemy, double standoff) { duelAtStandoff(d, enemy, standoff); }
 
 void Gauntlet::play(LevelDriver& d) {
   if (d.keepClearOfHazards()) return;

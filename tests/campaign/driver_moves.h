@@ -1,0 +1,21 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "tests/campaign/level_driver.h"
+
+// Moves every level's driver makes: finding bodies, shoving one, duelling a gun, the flag.
+
+bool isNamed(const GameNode* node, std::initializer_list<const char*> names);
+/// The live bodies with one of the names, in the world's order.
+std::vector<GameNode*> bodiesNamed(std::initializer_list<const char*> names);
+/// The body nearest to a point (the first of equals), or null for none.
+GameNode* nearestTo(LevelDriver::Point p, const std::vector<GameNode*>& nodes);
+/// Gets behind a body and blasts it toward a point; true in the frame the blast goes.
+bool shove(LevelDriver& d, GameNode* body, LevelDriver::Point target);
+/// Stands `standoff` off a shell-firing enemy, faces it and edges to and fro, so its shells come
+/// straight at the nose to be blown back.
+void duelAtStandoff(LevelDriver& d, const GameNode* enemy, double standoff);
+/// Once every enemy is gone: to the flag and into it.
+void touchTheFlag(LevelDriver& d);
