@@ -26,7 +26,7 @@ if ! harness_find_window "Dustrunner!"; then
   harness_finish
 fi
 sleep 1.5
-plain=$(harness_shot plain)
+plain=$(harness_settled_shot plain)
 harness_close_game
 [ "$GAME_STATUS" = 0 ] && pass "plain: ends with status 0 when closed" || fail "plain: closing gave '$GAME_STATUS'"
 
@@ -38,7 +38,7 @@ if ! harness_find_window "Dustrunner!"; then
 fi
 wait_for_line "effects: 34" 10 && pass "the burst has 34 effects" || fail "burst: $(head -n 3 "$SCRATCH/stdout.txt")"
 sleep 1.5
-burst=$(harness_shot burst)
+burst=$(harness_settled_shot burst)
 touch "$SCRATCH/game/release-effects"
 if wait_for_line "effects gone" 20; then
   pass "every effect died and was removed"
@@ -46,7 +46,7 @@ else
   fail "the effects did not die: $(cat "$SCRATCH/stdout.txt")"
 fi
 sleep 1
-after=$(harness_shot after)
+after=$(harness_settled_shot after)
 harness_close_game
 [ "$GAME_STATUS" = 0 ] && pass "burst: ends with status 0 when closed" || fail "burst: closing gave '$GAME_STATUS'"
 
@@ -60,11 +60,11 @@ brighter=$(convert "$burst" "$plain" -compose minus_src -composite -colorspace G
 awk -v n="$brighter" 'BEGIN { exit !(n > 5000) }' && pass "$brighter pixels lit up by the burst" ||
   fail "only $brighter pixels lit up by the burst"
 # Additive squares only ever add light: no pixel of the burst is darker than the plain scene.
-darker=$(convert "$plain" "$burst" -compose minus_src -composite -colorspace Gray -threshold 8% -format '%[fx:mean*w*h]' info:)
-awk -v d="$darker" 'BEGIN { exit !(d < 50) }' && pass "nothing drawn darker than the scene ($darker pixels)" ||
-  fail "$darker pixels darker with the burst than without"
-changed=$(compare -metric AE -fuzz 3% "$plain" "$after" null: 2>&1)
-awk -v c="$changed" 'BEGIN { exit !(c < 50) }' && pass "after the burst the plain scene is back ($changed pixels differ)" ||
-  fail "after the burst $changed pixels still differ from the plain scene"
+darker=$(harness_describe_mask "$(harness_difference_mask "$plain" "$burst" 8)")
+awk -v d="${darker%% *}" 'BEGIN { exit !(d < 50) }' && pass "nothing drawn darker than the scene ($darker)" ||
+  fail "$darker darker with the burst than without"
+changed=$(harness_describe_mask "$(harness_difference_mask "$plain" "$after" 3 difference)")
+awk -v c="${changed%% *}" 'BEGIN { exit !(c < 50) }' && pass "after the burst the plain scene is back ($changed differ)" ||
+  fail "after the burst $changed still differ from the plain scene"
 
 harness_finish

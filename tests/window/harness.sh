@@ -135,6 +135,43 @@ harness_shot() {
   echo "$SCRATCH/$1.png"
 }
 
+# harness_settled_shot NAME: like harness_shot, once the picture has stopped changing (two
+# screenshots a third of a second apart agree exactly; at most ten tries), for pictures that are
+# compared pixel by pixel and must not catch the window while it is still settling after start.
+harness_settled_shot() {
+  local shot last="" i
+  for i in $(seq 1 10); do
+    shot=$(harness_shot "$1")
+    if [ -n "$last" ] && [ "$(compare -metric AE "$last" "$shot" null: 2>&1)" = 0 ]; then break; fi
+    last="$SCRATCH/$1-before.png"
+    cp "$shot" "$last"
+    sleep 0.33
+  done
+  echo "$shot"
+}
+
+# harness_difference_mask A B FUZZ [COMPOSE]: a black-and-white picture, white where A is brighter
+# than B by more than FUZZ (a percentage; with COMPOSE "difference", where they differ either way),
+# without features one or two pixels thin: an edge that lands a pixel further on one of the two
+# pictures is not a difference in what they show.
+harness_difference_mask() {
+  local mask="$SCRATCH/mask-$(basename "$1" .png)-$(basename "$2" .png)-${4:-minus_src}.png"
+  convert "$1" "$2" -compose "${4:-minus_src}" -composite -colorspace Gray -threshold "$3%" \
+    -morphology Erode Square:1 "$mask"
+  echo "$mask"
+}
+
+# harness_describe_mask MASK: how many white pixels a mask has and the box around them.
+harness_describe_mask() {
+  local count
+  count=$(convert "$1" -format '%[fx:round(mean*w*h)]' info:)
+  if [ "$count" = 0 ]; then
+    echo "0 pixels"
+  else
+    echo "$count pixels in $(convert "$1" -format '%@' info: 2>/dev/null)"
+  fi
+}
+
 # harness_grab NAME: a fast raw capture of the window into $SCRATCH/NAME.xwd (about 25 ms,
 # against 100 ms or more for a PNG screenshot), for bursts of frames; convert them afterwards.
 harness_grab() { xwd -id "$GAME_WINDOW" -silent >"$SCRATCH/$1.xwd"; }
