@@ -65,6 +65,23 @@ void duelAtStandoff(LevelDriver& d, const GameNode* enemy, double standoff) {
   if (phase % 4 == 0) d.slide(phase < 120);
 }
 
+void runFrom(LevelDriver& d, Point danger) {
+  const Point t = LevelDriver::at(d.tank());
+  const double len = std::max(0.1, d.distanceTo(danger));
+  d.driveTo({t.x + (t.x - danger.x) / len * 6, t.y + (t.y - danger.y) / len * 6}, 1.0);
+}
+
+void waitBeyond(LevelDriver& d, const GameNode* dozer, const GameNode* killer) {
+  const Point z = LevelDriver::at(dozer);
+  const Point m = LevelDriver::at(killer);
+  const double len = std::max(0.1, std::hypot(m.x - z.x, m.y - z.y));
+  const Point spot{m.x + (m.x - z.x) / len * 4.5, m.y + (m.y - z.y) / len * 4.5};
+  if (d.distanceTo(spot) > 0.8)
+    d.driveTo(spot, 0.6);
+  else
+    d.facePoint(z, 3);
+}
+
 void touchTheFlag(LevelDriver& d) {
   GameNode* flag = d.flagpole();
   if (d.keepClearOfHazards()) return;

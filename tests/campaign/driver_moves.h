@@ -17,5 +17,10 @@ bool shove(LevelDriver& d, GameNode* body, LevelDriver::Point target);
 /// Stands `standoff` off a shell-firing enemy, faces it and edges to and fro, so its shells come
 /// straight at the nose to be blown back.
 void duelAtStandoff(LevelDriver& d, const GameNode* enemy, double standoff);
+/// Drives six units straight away from a point (a burning dozer still rams until it blows up).
+void runFrom(LevelDriver& d, LevelDriver::Point danger);
+/// Waits 4.5 units beyond a killer on the line from a dozer, nose on the dozer, so that the
+/// dozer's charge at the tank runs over the killer.
+void waitBeyond(LevelDriver& d, const GameNode* dozer, const GameNode* killer);
 /// Once every enemy is gone: to the flag and into it.
 void touchTheFlag(LevelDriver& d);

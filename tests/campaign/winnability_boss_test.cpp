@@ -371,11 +371,7 @@ class GeneralFight {
     if (!mine) mine = nearestTo(z, bodiesNamed({"Coil", "SpikeTrap"}));
     const GameNode* t = d.tank();
     if (dozer->health < 0) {
-      // A burning dozer still rams until it blows up: keep well away.
-      const double len = std::max(0.1, d.distanceTo(z));
-      d.driveTo(
-          {t->position.X + (t->position.X - z.x) / len * 6, t->position.Y + (t->position.Y - z.y) / len * 6},
-          1.0);
+      runFrom(d, z);
       return;
     }
     if (t->health < t->maxHealth && d.distanceTo(z) < 7) {
@@ -402,14 +398,7 @@ class GeneralFight {
       }
       return;
     }
-    if (!mine) return;
-    const Point m = LevelDriver::at(mine);
-    const double len = std::max(0.1, std::hypot(m.x - z.x, m.y - z.y));
-    const Point spot{m.x + (m.x - z.x) / len * 4.5, m.y + (m.y - z.y) / len * 4.5};
-    if (d.distanceTo(spot) > 0.8)
-      d.driveTo(spot, 0.6);
-    else
-      d.facePoint(z, 3);
+    if (mine) waitBeyond(d, dozer, mine);
   }
 
   const GameNode* watched = nullptr;

@@ -159,10 +159,7 @@ void Gauntlet::shove(LevelDriver& d, GameNode* body, Point target) {
 void Gauntlet::baitDozer(LevelDriver& d, GameNode* dozer) {
   const Point z = LevelDriver::at(dozer);
   if (dozer->health < 0) {
-    // A burning dozer still rams until it blows up: keep well away.
-    const Point t = LevelDriver::at(d.tank());
-    const double len = std::max(0.1, d.distanceTo(z));
-    d.driveTo({t.x + (t.x - z.x) / len * 6, t.y + (t.y - z.y) / len * 6}, 1.0);
+    runFrom(d, z);
     return;
   }
   if (d.distanceTo(z) < 5) {
@@ -171,14 +168,7 @@ void Gauntlet::baitDozer(LevelDriver& d, GameNode* dozer) {
   }
   // The blade before the gate, where the guns cannot see the tank, waits for it.
   GameNode* mine = nearestTo(kWaitSpot, bodiesNamed({"SpinningBlade", "Mine"}));
-  if (!mine) return;
-  const Point m = LevelDriver::at(mine);
-  const double len = std::max(0.1, distance(m, z));
-  const Point spot{m.x + (m.x - z.x) / len * 4.5, m.y + (m.y - z.y) / len * 4.5};
-  if (d.distanceTo(spot) > 0.8)
-    d.driveTo(spot, 0.6);
-  else
-    d.facePoint(z, 3);
+  if (mine) waitBeyond(d, dozer, mine);
 }
 
 void Gauntlet::huntHunters(LevelDriver& d, const std::vector<GameNode*>& hunters) {

@@ -36,26 +36,14 @@ void baitDozer(LevelDriver& d, GameNode* dozer) {
   GameNode* mine = nearestTo(z, bodiesNamed({"Mine"}));
   if (!mine) mine = nearestTo(z, bodiesNamed({"Coil", "SpinningBlade", "SpikeTrap"}));
   if (dozer->health < 0) {
-    // A burning dozer still rams until it blows up: keep well away.
-    const GameNode* t = d.tank();
-    const double len = std::max(0.1, d.distanceTo(z));
-    d.driveTo(
-        {t->position.X + (t->position.X - z.x) / len * 6, t->position.Y + (t->position.Y - z.y) / len * 6},
-        1.0);
+    runFrom(d, z);
     return;
   }
   if (d.distanceTo(z) < 5) {
     if (d.facePoint(z, 6)) d.fire();
     return;
   }
-  if (!mine) return;
-  const Point m = LevelDriver::at(mine);
-  const double len = std::max(0.1, std::hypot(m.x - z.x, m.y - z.y));
-  const Point spot{m.x + (m.x - z.x) / len * 4.5, m.y + (m.y - z.y) / len * 4.5};
-  if (d.distanceTo(spot) > 0.8)
-    d.driveTo(spot, 0.6);
-  else
-    d.facePoint(z, 3);
+  if (mine) waitBeyond(d, dozer, mine);
 }
 
 /// Whatever the level holds: shooters are duelled until one is hurt, a hurt enemy is blasted
