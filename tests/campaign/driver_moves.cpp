@@ -82,6 +82,19 @@ void waitBeyond(LevelDriver& d, const GameNode* dozer, const GameNode* killer) {
     d.facePoint(z, 3);
 }
 
+void meetDozer(LevelDriver& d, const GameNode* dozer, const GameNode* killer) {
+  const Point z = LevelDriver::at(dozer);
+  if (dozer->health < 0) {
+    runFrom(d, z);
+    return;
+  }
+  if (d.distanceTo(z) < 5) {
+    if (d.facePoint(z, 6)) d.fire();
+    return;
+  }
+  if (killer) waitBeyond(d, dozer, killer);
+}
+
 void touchTheFlag(LevelDriver& d) {
   GameNode* flag = d.flagpole();
   if (d.keepClearOfHazards()) return;

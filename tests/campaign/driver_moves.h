@@ -22,5 +22,8 @@ void runFrom(LevelDriver& d, LevelDriver::Point danger);
 /// Waits 4.5 units beyond a killer on the line from a dozer, nose on the dozer, so that the
 /// dozer's charge at the tank runs over the killer.
 void waitBeyond(LevelDriver& d, const GameNode* dozer, const GameNode* killer);
+/// A dozer's whole bait: away from it while it burns, blasts it back when it comes within five
+/// units, and otherwise waits beyond the killer (if any) for its charge.
+void meetDozer(LevelDriver& d, const GameNode* dozer, const GameNode* killer);
 /// Once every enemy is gone: to the flag and into it.
 void touchTheFlag(LevelDriver& d);

@@ -157,18 +157,8 @@ void Gauntlet::shove(LevelDriver& d, GameNode* body, Point target) {
 }
 
 void Gauntlet::baitDozer(LevelDriver& d, GameNode* dozer) {
-  const Point z = LevelDriver::at(dozer);
-  if (dozer->health < 0) {
-    runFrom(d, z);
-    return;
-  }
-  if (d.distanceTo(z) < 5) {
-    if (d.facePoint(z, 6)) d.fire();
-    return;
-  }
   // The blade before the gate, where the guns cannot see the tank, waits for it.
-  GameNode* mine = nearestTo(kWaitSpot, bodiesNamed({"SpinningBlade", "Mine"}));
-  if (mine) waitBeyond(d, dozer, mine);
+  meetDozer(d, dozer, nearestTo(kWaitSpot, bodiesNamed({"SpinningBlade", "Mine"})));
 }
 
 void Gauntlet::huntHunters(LevelDriver& d, const std::vector<GameNode*>& hunters) {

@@ -30,20 +30,13 @@ void duelWithShooter(LevelDriver& d, GameNode* enemy, double standoff) {
   duelAtStandoff(d, enemy, standoff);
 }
 
-/// Waits for a dozer with a mine between them, and blasts it back if it gets through.
+/// Waits for a dozer with a mine (or else another killer) between them, and blasts it back if
+/// it gets through.
 void baitDozer(LevelDriver& d, GameNode* dozer) {
   const Point z = LevelDriver::at(dozer);
   GameNode* mine = nearestTo(z, bodiesNamed({"Mine"}));
   if (!mine) mine = nearestTo(z, bodiesNamed({"Coil", "SpinningBlade", "SpikeTrap"}));
-  if (dozer->health < 0) {
-    runFrom(d, z);
-    return;
-  }
-  if (d.distanceTo(z) < 5) {
-    if (d.facePoint(z, 6)) d.fire();
-    return;
-  }
-  if (mine) waitBeyond(d, dozer, mine);
+  meetDozer(d, dozer, mine);
 }
 
 /// Whatever the level holds: shooters are duelled until one is hurt, a hurt enemy is blasted
