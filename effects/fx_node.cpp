@@ -1,5 +1,6 @@
 #include "effects/fx_node.h"
 
+#include "effects/effect_squares.h"
 #include "physics/float_convert.h"
 #include "shell/game.h"
 
@@ -46,6 +47,7 @@ void FXNode::init(const Vec3d& at, const std::string& texturePath, double lifeSp
     // The textures are drawn on black: adding them to what lies behind makes them glow.
     billboard->setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
     billboard->setMaterialTexture(0, game.videoDriver->getTexture(texturePath.c_str()));
+    EffectSquares::takeOver(billboard);
   }
   dead = false;
 }

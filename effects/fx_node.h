@@ -6,7 +6,8 @@
 
 #include "objects/game_node.h"
 
-/// A short-lived glowing square: one camera-facing billboard drawn with additive blending,
+/// A short-lived glowing square: one camera-facing billboard drawn with additive blending
+/// (by `EffectSquares`, together with the others of its texture),
 /// moved by the world step like any body, ageing once per sub-step and growing then shrinking
 /// along a two-phase size curve until its life runs out. Spawn one with `new`, hand it to
 /// `spawnEffect` and forget it: the effect list owns it from then on.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/effect_squares.h"
 #include "objects/node_list.h"
 #include "shell/camera_rig.h"
 #include "shell/event_receiver.h"
@@ -58,6 +59,8 @@ class Game {
   void updateCamera(int elapsed);
   void updatePlayState(int elapsed);
   void renderFrame();
+  /// The 3D scene alone, effects included, into the frame begun: for every screen that shows it.
+  void drawScene();
   /// Number of nodes of the list whose role equals the value.
   int countRole(const NodeList& list, unsigned value) const;
   void playEnding();
@@ -166,6 +169,8 @@ class Game {
   irr::scene::ISceneNode* skybox = nullptr;
   /// Steps into the scene manager's passes (stencil shadows); owned by the scene manager.
   RenderPasses* renderPasses = nullptr;
+  /// Draws the effects' squares together, after the rest of the scene.
+  EffectSquares effectSquares;
   bool editorMode = false;
   GameNode* heldNode = nullptr;
   bool holding = false;

@@ -16,12 +16,18 @@ void drawPicture(video::IVideoDriver* driver, const char* file, s32 x, s32 y, co
 
 }  // namespace
 
+void Game::drawScene() {
+  sceneManager->drawAll();
+  // The view and projection the scene was drawn with are still set.
+  effectSquares.draw(videoDriver, sceneManager->getActiveCamera(), effectNodes);
+}
+
 void Game::renderFrame() {
   const core::dimension2d<u32> screen = videoDriver->getScreenSize();
   const s32 w = s32(screen.Width), h = s32(screen.Height);
 
   videoDriver->beginScene(true, true, video::SColor(255, 90, 90, 156));
-  sceneManager->drawAll();
+  drawScene();
 
   // Chain-gun tracers: a short streak behind every bullet.
   video::SMaterial tracer;

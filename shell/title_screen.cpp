@@ -144,7 +144,7 @@ void TitleScreen::draw() {
   const s32 w = s32(screen.Width), h = s32(screen.Height);
   const video::SColor black(255, 0, 0, 0);
   driver->beginScene(true, true, black);
-  game.sceneManager->drawAll();
+  game.drawScene();
   driver->draw2DRectangle(black, core::rect<s32>(-1, -1, w + 1, s32(h * (0.57 - reveal))));
   driver->draw2DRectangle(black, core::rect<s32>(-1, s32(h * (0.43 + reveal)), w + 1, h + 1));
   drawFaded(driver, "2dnImg/title.png", w / 2 - 300, h / 2 - 200, 600, 400, titleAlpha);
