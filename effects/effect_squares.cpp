@@ -31,8 +31,8 @@ void EffectSquares::draw(video::IVideoDriver* driver, const scene::ICameraSceneN
   std::stable_sort(squares.begin(), squares.end(),
                    [](const Square& a, const Square& b) { return a.texture < b.texture; });
 
-  // Every square faces the camera the same way: across, the camera's right; down the square,
-  // perpendicular to it and to the line of sight.
+  // Every square faces the camera the same way: `across` runs sideways on the screen, `down`
+  // at right angles to it and to the line of sight.
   const core::vector3df eye = camera->getAbsolutePosition();
   core::vector3df view = camera->getTarget() - eye;
   view.normalize();
