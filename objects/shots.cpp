@@ -83,6 +83,12 @@ ProjectileNode::ProjectileNode(const NodeArguments& args) {
 }
 
 int ProjectileNode::stepUpdate(double dt) {
+  // A shell that missed would otherwise fly on for ever, out of sight, still trailing sparks
+  // and taking a body's and effects' places in the lists: it simply goes, without a bang.
+  if (position.X * position.X + position.Y * position.Y > reach * reach) {
+    dead = true;
+    return 0;
+  }
   // The shell points where it flies. Stopped dead it has no course to read, so it keeps the
   // one it had rather than turning NaN.
   if (velocity.X != 0 || velocity.Y != 0) {

@@ -31,6 +31,10 @@ class ProjectileNode : public PhysicalNode {
  public:
   explicit ProjectileNode(const NodeArguments& args);
 
+  /// How far from the world's centre a shell may fly. Every level lies well within it (none
+  /// reaches 70 units out); a shell beyond it has missed everything and will never come back.
+  static constexpr double reach = 200;
+
   int stepUpdate(double dt) override;
   int onHit(GameNode* other, irr::core::vector2d<double> impulse) override;
 

@@ -106,6 +106,28 @@ TEST_F(ShellTest, ASlowedShellIsKeptCrawlingAlongItsCourse) {
   EXPECT_EQ(countOf<FXTrailNode>(game.effectNodes), 1) << "a trail spark every 15 units";
 }
 
+TEST_F(ShellTest, AShellThatFliesOutOfEveryLevelGoesWithoutABang) {
+  const struct {
+    Vec3d at;
+    bool gone;
+  } cases[] = {
+      {Vec3d(0, 0, 0), false},                          // just fired
+      {Vec3d(0, ProjectileNode::reach - 1, 0), false},  // far out, still inside
+      {Vec3d(-ProjectileNode::reach - 1, 0, 0), true},  // beyond, whichever way
+      {Vec3d(150, -150, 0), true},                      // beyond on a diagonal (212 out)
+  };
+  for (const auto& c : cases) {
+    ProjectileNode* shell = make<ProjectileNode>("shell", c.at, 45);
+    ASSERT_NE(shell, nullptr);
+    shell->stepUpdate(5);
+    EXPECT_EQ(shell->dead, c.gone) << c.at.X << ", " << c.at.Y;
+    shell->dead = true;
+  }
+  EXPECT_EQ(game.forceNodes.count, 0) << "no blast";
+  EXPECT_EQ(played("Snd/Boom 1.wav"), 0);
+  EXPECT_EQ(countOf<FXExplosionNode>(game.effectNodes), 0);
+}
+
 TEST_F(ShellTest, AShellFliesThroughPassiveBodiesAndExplodesOnceOnOthers) {
   ProjectileNode* shell = make<ProjectileNode>("shell", Vec3d(0, 0, 0), 0);
   ASSERT_NE(shell, nullptr);
